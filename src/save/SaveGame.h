@@ -2,7 +2,6 @@
 // The one stateful service: the save document in memory, written whole to
 // "tuckery_save.json" after every change. (Skeleton: the save issue fills in the rest.)
 
-#include "collections/ProgressView.h"
 #include "core/Json.h"
 #include "core/Signal.h"
 
@@ -12,13 +11,13 @@
 
 namespace tuckery {
 
-class SaveGame : public ProgressView {
+class SaveGame {
 public:
     static constexpr std::string_view FILE_NAME = "tuckery_save.json";
 
     // Loads from data_dir at once. The newest live instance is the running service.
     explicit SaveGame(std::filesystem::path data_dir);
-    ~SaveGame() override;
+    ~SaveGame();
     SaveGame(const SaveGame&) = delete;
     SaveGame& operator=(const SaveGame&) = delete;
 
