@@ -50,6 +50,8 @@ public:
     static constexpr int HISTORY_CAP = 200;
     static constexpr double POP_SECONDS = 0.26;
     static constexpr std::int64_t DOUBLE_TAP_MS = 220;
+    // A damaged room cannot make the board allocate without bound; larger sides are cut to this.
+    static constexpr int MAX_SIDE = 32;
 
     Board() = default;
     Board(const Board&) = delete;
@@ -86,6 +88,9 @@ public:
     double hold_progress() const;
 
     // --- layout, shared by drawing and pointer mapping ----------------------------------------------
+    // Whether there is a room to draw: a region grid of exactly n rows, n above 0.
+    bool has_room() const;
+    // Lays the grid out in a board of this size; without a room the layout stays as it was.
     void _update_layout(double width, double height);
     RectF _cell_rect(int row, int col) const;
 
@@ -139,6 +144,9 @@ private:
     void cancel_press();
     void start_pop(Cell cell);
     bool in_grid(Cell c) const;
+    bool hold_mode() const { return !settings_.double_tap_place; }
+    bool hold_growing() const;
+    void redraw() const { redraw_requested.emit(); }
 
     std::string level_id_;
     int n_ = 8;
@@ -146,8 +154,9 @@ private:
     std::vector<int> solution_;
     std::vector<Cell> clues_;
     std::set<std::pair<int, int>> fixed_;
-    Grid cells_;
-    std::vector<std::vector<bool>> auto_x_;
+    // Always n × n, also before the first room, so every step may walk the whole grid.
+    Grid cells_ = Grid(8, std::vector<int>(8, EMPTY));
+    std::vector<std::vector<bool>> auto_x_ = std::vector<std::vector<bool>>(8, std::vector<bool>(8, false));
     std::vector<Cell> conflict_cells_;
     std::vector<Grid> history_;
     Cell last_placed_;

@@ -3,6 +3,7 @@
 
 #include "core/Json.h"
 
+#include <optional>
 #include <vector>
 
 namespace tuckery {
@@ -31,6 +32,12 @@ public:
     // Every rat that breaks a rule with another rat, each once, in order of first marking.
     static std::vector<Cell> conflicts(const Grid& cells, const Grid& regions);
     static int count_rats(const Grid& cells);
+
+    // Whether rats at a and b would break a rule together (same row, column or region, or
+    // touching); false for one cell. Cells without a region label share no region.
+    static bool in_conflict(Cell a, Cell b, const Grid& regions);
+    // The region label of a cell; none outside the grid or a short row.
+    static std::optional<int> region_of(const Grid& regions, Cell cell);
 
     // A grid read from JSON: every value a whole number (2.0 reads as 2). Non-arrays give an
     // empty grid or row; non-numbers read as fallback.
