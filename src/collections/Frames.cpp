@@ -98,11 +98,11 @@ std::string Frames::requirement_text(std::string_view id)
     if (!definition) {
         return "";
     }
-    const std::string rooms = std::to_string(definition->rooms);
-    const std::string streak = std::to_string(definition->streak);
     if (is_event_frame(id)) {
         return "Event reward";
     }
+    const std::string rooms = std::to_string(definition->rooms);
+    const std::string streak = std::to_string(definition->streak);
     if (definition->rooms > 0 && definition->streak > 0) {
         return rooms + " rooms · " + streak + "-day streak";
     }
