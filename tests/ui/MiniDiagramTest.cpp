@@ -1,0 +1,208 @@
+#include "ui/MiniDiagram.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <tuple>
+
+namespace tuckery {
+namespace {
+
+// Big enough that every sample below sits clear of antialiased edges: cells of 40.
+constexpr int SIDE = 200;
+constexpr double CELL = SIDE / 5.0;
+
+// Sample points in units of a cell from its top-left corner, placed clear of each other's marks.
+constexpr QPointF CLEAR_SPOT{0.15, 0.15};   // only the cell's colour (and highlight)
+constexpr QPointF HEAD_SPOT{0.5, 0.33};     // the rat's head, above its muzzle
+constexpr QPointF CROSS_SPOT{0.4, 0.4};     // on a cross's diagonal
+constexpr QPointF RING_SPOT{0.875, 0.5};    // on the ring, right of the rat
+
+constexpr Color RAT_FUR = Color::hex(0x8f6a4a);
+
+Color over(const Color& top, const Color& bottom)
+{
+    const auto mix = [&](double t, double b) { return t * top.a + b * (1.0 - top.a); };
+    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 1.0};
+}
+
+::testing::AssertionResult near(const QColor& actual, const Color& expected)
+{
+    const double tolerance = 4.0 / 255.0;
+    const bool close = std::abs(actual.redF() - expected.r) <= tolerance &&
+                       std::abs(actual.greenF() - expected.g) <= tolerance &&
+                       std::abs(actual.blueF() - expected.b) <= tolerance &&
+                       std::abs(actual.alphaF() - expected.a) <= tolerance;
+    if (close) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "got " << actual.name(QColor::HexArgb).toStdString() << ", expected rgba("
+                                         << expected.r << ", " << expected.g << ", " << expected.b << ", "
+                                         << expected.a << ")";
+}
+
+QImage render(QWidget& widget, double dpr = 1.0)
+{
+    QImage image(widget.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
+struct Picture {
+    QImage image;
+    double dpr;
+
+    QColor at(Cell cell, QPointF spot) const
+    {
+        const double x = (cell.col + spot.x()) * CELL * dpr;
+        const double y = (cell.row + spot.y()) * CELL * dpr;
+        return image.pixelColor(static_cast<int>(x), static_cast<int>(y));
+    }
+};
+
+bool touches(Cell a, Cell b) { return !(a == b) && std::abs(a.row - b.row) <= 1 && std::abs(a.col - b.col) <= 1; }
+
+struct ModeCase {
+    const char* mode;
+    Cell rat;
+    std::function<bool(Cell)> highlighted;
+    bool touch_marks;
+};
+
+std::ostream& operator<<(std::ostream& out, const ModeCase& c) { return out << '"' << c.mode << '"'; }
+
+const ModeCase MODES[] = {
+    {"row", {2, 2}, [](Cell c) { return c.row == 2; }, false},
+    {"col", {2, 2}, [](Cell c) { return c.col == 2; }, false},
+    {"region", {0, 2}, [](Cell c) { return c.row == 0 || (c.row == 1 && c.col == 4); }, false},
+    {"touch", {2, 2}, [](Cell) { return false; }, true},
+    {"diagonal", {2, 2}, [](Cell) { return false; }, false},
+};
+
+class MiniDiagramMode : public ::testing::TestWithParam<std::tuple<ModeCase, double>> {
+protected:
+    const ModeCase& mode() const { return std::get<0>(GetParam()); }
+
+    Picture picture() const
+    {
+        MiniDiagram diagram(QString::fromLatin1(mode().mode));
+        diagram.resize(SIDE, SIDE);
+        const double dpr = std::get<1>(GetParam());
+        return {render(diagram, dpr), dpr};
+    }
+
+    static void for_each_cell(const std::function<void(Cell)>& visit)
+    {
+        for (int row = 0; row < MiniDiagram::SIZE; ++row) {
+            for (int col = 0; col < MiniDiagram::SIZE; ++col) {
+                visit({row, col});
+            }
+        }
+    }
+};
+
+TEST_P(MiniDiagramMode, EveryCellShowsItsRoomColourWithTheHighlightOnlyOverTheRuleBand)
+{
+    const Picture shown = picture();
+    for_each_cell([&](Cell cell) {
+        const Color room = Palette::region_color(MiniDiagram::REGIONS[cell.row][cell.col]);
+        const Color expected = mode().highlighted(cell) ? over(MiniDiagram::HIGHLIGHT, room) : room;
+        EXPECT_TRUE(near(shown.at(cell, CLEAR_SPOT), expected)) << "cell (" << cell.row << ", " << cell.col << ")";
+    });
+}
+
+TEST_P(MiniDiagramMode, TheRatStandsInTheModesCellAndNowhereElse)
+{
+    const Picture shown = picture();
+    for_each_cell([&](Cell cell) {
+        EXPECT_EQ(near(shown.at(cell, HEAD_SPOT), RAT_FUR), cell == mode().rat)
+            << "cell (" << cell.row << ", " << cell.col << ")";
+    });
+}
+
+TEST_P(MiniDiagramMode, RedCrossesAndTheRingAppearOnlyWhenTouchingIsShown)
+{
+    const Picture shown = picture();
+    const Cell rat = mode().rat;
+    for_each_cell([&](Cell cell) {
+        EXPECT_EQ(near(shown.at(cell, CROSS_SPOT), Palette::RED), mode().touch_marks && touches(cell, rat))
+            << "cell (" << cell.row << ", " << cell.col << ")";
+    });
+    EXPECT_EQ(near(shown.at(rat, RING_SPOT), Palette::RED), mode().touch_marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtOneAndTwoDevicePixels, MiniDiagramMode,
+                         ::testing::Combine(::testing::ValuesIn(MODES), ::testing::Values(1.0, 2.0)));
+
+TEST(MiniDiagram, StartsAsTheRowRuleAndRedrawsInANewMode)
+{
+    MiniDiagram diagram;
+    diagram.resize(SIDE, SIDE);
+    EXPECT_EQ(diagram.mode(), QStringLiteral("row"));
+    const QImage row = render(diagram);
+    diagram.set_mode(QStringLiteral("touch"));
+    EXPECT_EQ(diagram.mode(), QStringLiteral("touch"));
+    EXPECT_NE(render(diagram), row);
+}
+
+// The wall outline is 4 wide on the square's edge, so it reaches 2 beyond it.
+constexpr int OUTLINE_REACH = 2;
+
+class MiniDiagramOblong : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(MiniDiagramOblong, DrawsACentredSquareOfTheShorterSide)
+{
+    const QSize size = GetParam();
+    const int side = std::min(size.width(), size.height());
+    const QPoint corner((size.width() - side) / 2, (size.height() - side) / 2);
+
+    MiniDiagram oblong(QStringLiteral("region"));
+    oblong.resize(size);
+    MiniDiagram square(QStringLiteral("region"));
+    square.resize(side, side);
+
+    EXPECT_EQ(oblong.square(), QRectF(corner, QSizeF(side, side)));
+    const QImage drawn = render(oblong);
+    EXPECT_EQ(drawn.copy(QRect(corner, QSize(side, side))), render(square));
+
+    const QRect reach = QRect(corner, QSize(side, side)).adjusted(-OUTLINE_REACH, -OUTLINE_REACH, OUTLINE_REACH, OUTLINE_REACH);
+    int painted_outside = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            painted_outside += !reach.contains(x, y) && drawn.pixelColor(x, y).alpha() != 0;
+        }
+    }
+    EXPECT_EQ(painted_outside, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WideAndTall, MiniDiagramOblong, ::testing::Values(QSize(300, 100), QSize(100, 300)));
+
+TEST(MiniDiagram, APressOnItReachesTheButtonBeneath)
+{
+    QWidget window;
+    window.resize(120, 120);
+    QPushButton chip(&window);
+    chip.setGeometry(0, 0, 120, 120);
+    MiniDiagram diagram(QStringLiteral("touch"), &window);
+    diagram.setGeometry(24, 24, 72, 72);
+    diagram.raise();
+    window.show();
+    ASSERT_NE(window.windowHandle(), nullptr);
+
+    QSignalSpy clicked(&chip, &QPushButton::clicked);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(60, 60));
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+}  // namespace
+}  // namespace tuckery
