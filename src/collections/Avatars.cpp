@@ -2,6 +2,8 @@
 
 #include "collections/Guests.h"
 
+#include <utility>
+
 namespace tuckery {
 namespace {
 

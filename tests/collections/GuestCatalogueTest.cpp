@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -145,6 +146,18 @@ TEST_F(ShippedGuests, TintTheirRolesInColoursReadableOnCream)
         SCOPED_TRACE(id_of(guest) + " " + accent);
         ASSERT_TRUE(is_hex_colour(accent));
         EXPECT_GE((cream + 0.05) / (luminance(accent) + 0.05), 4.5);
+    }
+}
+
+TEST_F(ShippedGuests, EachHaveAThumbnailACardAndAHead)
+{
+    if (!std::filesystem::is_directory(testing::source_dir() / "art/guests")) {
+        GTEST_SKIP() << "no guest art in this tree yet";
+    }
+    for (const auto& id : Guests::ids()) {
+        EXPECT_TRUE(ResourceStore::exists(Guests::portrait(id))) << id;
+        EXPECT_TRUE(ResourceStore::exists(Guests::portrait(id, "full"))) << id;
+        EXPECT_TRUE(ResourceStore::exists(Guests::portrait(id, "heads"))) << id;
     }
 }
 
