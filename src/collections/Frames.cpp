@@ -19,6 +19,7 @@ struct Definition {
     int shadow_size;
 };
 
+// In the order of the profile's frame grid.
 constexpr std::array<Definition, 13> TABLE = {{
     {"plain", "Plain", 0, 0, Palette::WALL, 2, Palette::TRANSPARENT, 0},
     {"paper", "Paper", 5, 0, Palette::MUTED, 3, Palette::TRANSPARENT, 0},
@@ -34,6 +35,7 @@ constexpr std::array<Definition, 13> TABLE = {{
     {"event_book", "Book club", 0, 0, Palette::WALL, 3, Palette::PAPER, 5},
     {"event_spring", "Fresh linen", 0, 0, Palette::ROSE, 3, Palette::WHITE, 6},
 }};
+static_assert(TABLE.front().id == Frames::PLAIN_ID, "unknown ids fall back to the first frame");
 
 const Definition* find(std::string_view id)
 {
@@ -54,9 +56,13 @@ std::string color_text(const Color& color)
 
 json to_json(const Definition& d)
 {
-    return {{"id", d.id},           {"name", d.name},   {"rooms", d.rooms},
-            {"streak", d.streak},   {"border", color_text(d.border)},
-            {"width", d.width},     {"shadow", color_text(d.shadow)},
+    return {{"id", d.id},
+            {"name", d.name},
+            {"rooms", d.rooms},
+            {"streak", d.streak},
+            {"border", color_text(d.border)},
+            {"width", d.width},
+            {"shadow", color_text(d.shadow)},
             {"shadow_size", d.shadow_size}};
 }
 
@@ -118,7 +124,7 @@ std::string Frames::requirement_text(std::string_view id)
 FrameStyle Frames::style_for(std::string_view id, int size)
 {
     const Definition* found = find(id);
-    const Definition& definition = found ? *found : *find(PLAIN_ID);
+    const Definition& definition = found ? *found : TABLE.front();
     FrameStyle style;
     style.corner_radius = std::max(6, static_cast<int>(size * 0.45));
     style.border_width = definition.width;
