@@ -1,0 +1,41 @@
+#pragma once
+// Draws one rat in the game's round, warm style: soft discs, pink-lined ears, a cream
+// muzzle, bright eyes and whiskers, dressed in its accessories.
+
+#include "AccessoryPainter.h"
+#include "RatLook.h"
+
+#include <QPainter>
+#include <QRectF>
+
+namespace tuckery::art {
+
+class RatPainter {
+public:
+    explicit RatPainter(const RatLook& look);
+
+    // Head and shoulders filling the square on a clear ground: board cells and avatars,
+    // where the picture is as small as 28 units.
+    void paint_head(QPainter& p, const QRectF& square) const;
+    // The whole rat on its soft round backdrop: card portraits and thumbnails.
+    void paint_portrait(QPainter& p, const QRectF& square) const;
+
+private:
+    // Everything in figure units: the head's centre near the origin, the body below it.
+    // The body stays inside body_clip; the tail shows only where the whole rat does.
+    void _figure(QPainter& p, const QPainterPath& body_clip, bool with_tail) const;
+    void _tail(QPainter& p) const;
+    void _body(QPainter& p) const;
+    void _ears(QPainter& p, Ears style) const;
+    void _head(QPainter& p) const;
+    void _texture(QPainter& p) const;
+    void _face(QPainter& p) const;
+    void _eyes(QPainter& p) const;
+    void _whiskers(QPainter& p) const;
+    void _spots(QPainter& p, const QPainterPath& area, const QRectF& bounds, int count, const QColor& color) const;
+
+    const RatLook& look_;
+    AccessoryPainter accessories_;
+};
+
+}  // namespace tuckery::art

@@ -1,0 +1,124 @@
+// make_art: draws every shipped picture (Crumb, the guests, the wallpapers) from
+// data/guests.json. Run from the project root; the contact sheet goes to build/.
+
+#include "ContactSheet.h"
+#include "RatLook.h"
+#include "RatPainter.h"
+#include "WallpaperPainter.h"
+
+#include "core/Json.h"
+#include "core/Log.h"
+#include "core/ResourceStore.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace tuckery;
+using namespace tuckery::art;
+
+namespace {
+
+// Twice the largest size the game shows each picture at, so they stay crisp on phones.
+constexpr int HEAD = 160;    // shown at 28 to 96 units
+constexpr int CARD = 400;    // shown at 180 x 180
+constexpr int THUMB_W = 200; // shown at 94 x 96
+constexpr int THUMB_H = 204;
+
+bool save_png(const QImage& image, const std::string& path)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    QImageWriter writer(QString::fromStdString(path), "png");
+    writer.setQuality(0);  // the PNG writer's strongest compression
+    if (!writer.write(image)) {
+        Log::error("make_art: could not write " + path + ": " + writer.errorString().toStdString());
+        return false;
+    }
+    std::cout << "wrote " << path << "\n";
+    return true;
+}
+
+QImage canvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage head(const RatLook& look)
+{
+    QImage image = canvas(HEAD, HEAD);
+    QPainter p(&image);
+    RatPainter(look).paint_head(p, QRectF(0, 0, HEAD, HEAD));
+    return image;
+}
+
+QImage card(const RatLook& look)
+{
+    QImage image = canvas(CARD, CARD);
+    QPainter p(&image);
+    RatPainter(look).paint_portrait(p, QRectF(0, 0, CARD, CARD));
+    return image;
+}
+
+QImage thumb(const RatLook& look)
+{
+    QImage image = canvas(THUMB_W, THUMB_H);
+    QPainter p(&image);
+    RatPainter(look).paint_portrait(p, QRectF(0, (THUMB_H - THUMB_W) / 2.0, THUMB_W, THUMB_W));
+    return image;
+}
+
+std::vector<RatLook> guest_looks()
+{
+    const ResourceStore::Read read = ResourceStore::read("data/guests.json");
+    const std::optional<json> guests = read.status == ResourceStore::Status::Ok ? Json::parse(read.bytes) : std::nullopt;
+    std::vector<RatLook> looks;
+    if (!guests || !guests->is_array()) {
+        Log::error("make_art: data/guests.json is missing or not a list of guests");
+        return looks;
+    }
+    for (const json& guest : *guests) {
+        if (!Json::to_text(Json::get(guest, "id")).empty()) {
+            looks.push_back(RatLook::for_guest(guest));
+        }
+    }
+    return looks;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    bool ok = true;
+
+    const RatLook crumb = RatLook::crumb();
+    ok &= save_png(head(crumb), "art/crumb_head.png");
+    ok &= save_png(card(crumb), "art/guests/cards/crumb.png");
+
+    const std::vector<RatLook> guests = guest_looks();
+    ok &= !guests.empty();
+    for (const RatLook& look : guests) {
+        ok &= save_png(head(look), "art/guests/heads/" + look.id + ".png");
+        ok &= save_png(card(look), "art/guests/cards/" + look.id + ".png");
+        ok &= save_png(thumb(look), "art/guests/thumbs/" + look.id + ".png");
+    }
+
+    for (const Wallpaper& wallpaper : WallpaperPainter::wallpapers()) {
+        ok &= save_png(WallpaperPainter(wallpaper).paint(1080, 1920), "assets/backgrounds/" + wallpaper.id + ".png");
+    }
+
+    std::vector<RatLook> cast{crumb};
+    cast.insert(cast.end(), guests.begin(), guests.end());
+    ok &= save_png(ContactSheet(cast).paint(), "build/art_contact_sheet.png");
+    return ok ? 0 : 1;
+}
