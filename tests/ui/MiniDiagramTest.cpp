@@ -24,9 +24,13 @@ constexpr double CELL = SIDE / 5.0;
 constexpr QPointF CLEAR_SPOT{0.15, 0.15};   // only the cell's colour (and highlight)
 constexpr QPointF HEAD_SPOT{0.5, 0.33};     // the rat's head, above its muzzle
 constexpr QPointF CROSS_SPOT{0.4, 0.4};     // on a cross's diagonal
-constexpr QPointF RING_SPOT{0.875, 0.5};    // on the ring, right of the rat
+// On the ring, right, left, above and below the rat.
+constexpr QPointF RING_SPOTS[] = {{0.875, 0.5}, {0.1, 0.5}, {0.5, 0.1}, {0.5, 0.875}};
 
 constexpr Color RAT_FUR = Color::hex(0x8f6a4a);
+constexpr Color RAT_EAR_INSIDE = Color::hex(0xe0a29a);
+constexpr Color RAT_MUZZLE = Color::hex(0xf6e4c6);
+constexpr Color RAT_NOSE = Color::hex(0xc9736b);
 
 Color over(const Color& top, const Color& bottom)
 {
@@ -138,11 +142,47 @@ TEST_P(MiniDiagramMode, RedCrossesAndTheRingAppearOnlyWhenTouchingIsShown)
         EXPECT_EQ(near(shown.at(cell, CROSS_SPOT), Palette::RED), mode().touch_marks && touches(cell, rat))
             << "cell (" << cell.row << ", " << cell.col << ")";
     });
-    EXPECT_EQ(near(shown.at(rat, RING_SPOT), Palette::RED), mode().touch_marks);
+    for (const QPointF spot : RING_SPOTS) {
+        EXPECT_EQ(near(shown.at(rat, spot), Palette::RED), mode().touch_marks) << spot.x() << ", " << spot.y();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AtOneAndTwoDevicePixels, MiniDiagramMode,
                          ::testing::Combine(::testing::ValuesIn(MODES), ::testing::Values(1.0, 2.0)));
+
+struct RatPart {
+    const char* part;
+    QPointF offset;  // from the centre of the rat's cell, in units of a cell
+    Color color;
+};
+
+std::ostream& operator<<(std::ostream& out, const RatPart& part) { return out << part.part; }
+
+// Each spot shows one part alone; the inner ears show only where they rise above the head.
+const RatPart RAT_PARTS[] = {
+    {"left inner ear", {-0.188, -0.165}, RAT_EAR_INSIDE},
+    {"right inner ear", {0.188, -0.165}, RAT_EAR_INSIDE},
+    {"outer ear", {0.233, -0.204}, RAT_FUR},
+    {"head", {0.15, 0.0}, RAT_FUR},
+    {"muzzle", {0.0, 0.15}, RAT_MUZZLE},
+    {"left eye", {-0.08, -0.02}, Palette::INK},
+    {"right eye", {0.08, -0.02}, Palette::INK},
+    {"nose", {0.0, 0.08}, RAT_NOSE},
+};
+
+class MiniDiagramRat : public ::testing::TestWithParam<RatPart> {};
+
+TEST_P(MiniDiagramRat, ShowsThePartInItsColour)
+{
+    constexpr int side = 500;  // cells of 100, so that the smallest part spans whole pixels
+    MiniDiagram diagram(QStringLiteral("col"));
+    diagram.resize(side, side);
+    const QImage shown = render(diagram);
+    const QPointF spot = QPointF(2.5, 2.5) * (side / 5.0) + GetParam().offset * (side / 5.0);
+    EXPECT_TRUE(near(shown.pixelColor(static_cast<int>(spot.x()), static_cast<int>(spot.y())), GetParam().color));
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, MiniDiagramRat, ::testing::ValuesIn(RAT_PARTS));
 
 TEST(MiniDiagram, StartsAsTheRowRuleAndRedrawsInANewMode)
 {
@@ -158,11 +198,17 @@ TEST(MiniDiagram, StartsAsTheRowRuleAndRedrawsInANewMode)
 // The wall outline is 4 wide on the square's edge, so it reaches 2 beyond it.
 constexpr int OUTLINE_REACH = 2;
 
-class MiniDiagramOblong : public ::testing::TestWithParam<QSize> {};
+struct Oblong {
+    QSize size;
+};
+
+std::ostream& operator<<(std::ostream& out, const Oblong& o) { return out << o.size.width() << "x" << o.size.height(); }
+
+class MiniDiagramOblong : public ::testing::TestWithParam<Oblong> {};
 
 TEST_P(MiniDiagramOblong, DrawsACentredSquareOfTheShorterSide)
 {
-    const QSize size = GetParam();
+    const QSize size = GetParam().size;
     const int side = std::min(size.width(), size.height());
     const QPoint corner((size.width() - side) / 2, (size.height() - side) / 2);
 
@@ -175,7 +221,8 @@ TEST_P(MiniDiagramOblong, DrawsACentredSquareOfTheShorterSide)
     const QImage drawn = render(oblong);
     EXPECT_EQ(drawn.copy(QRect(corner, QSize(side, side))), render(square));
 
-    const QRect reach = QRect(corner, QSize(side, side)).adjusted(-OUTLINE_REACH, -OUTLINE_REACH, OUTLINE_REACH, OUTLINE_REACH);
+    const QRect reach =
+        QRect(corner, QSize(side, side)).adjusted(-OUTLINE_REACH, -OUTLINE_REACH, OUTLINE_REACH, OUTLINE_REACH);
     int painted_outside = 0;
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
@@ -185,7 +232,7 @@ TEST_P(MiniDiagramOblong, DrawsACentredSquareOfTheShorterSide)
     EXPECT_EQ(painted_outside, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(WideAndTall, MiniDiagramOblong, ::testing::Values(QSize(300, 100), QSize(100, 300)));
+INSTANTIATE_TEST_SUITE_P(WideAndTall, MiniDiagramOblong, ::testing::Values(Oblong{{300, 100}}, Oblong{{100, 300}}));
 
 TEST(MiniDiagram, APressOnItReachesTheButtonBeneath)
 {

@@ -130,7 +130,7 @@ struct BobCase {
 std::ostream& operator<<(std::ostream& out, const BobCase& c)
 {
     out << c.size.width() << "x" << c.size.height() << ", ";
-    return c.reduce_motion ? out << "reduce_motion " << *c.reduce_motion : out << "no save service";
+    return c.reduce_motion ? out << "reduce_motion " << (*c.reduce_motion ? "on" : "off") : out << "no save service";
 }
 
 class RatPortraitBob : public RatPortraitTest, public ::testing::WithParamInterface<BobCase> {};
@@ -220,7 +220,7 @@ TEST_P(RatPortraitLayers, EachPartShowsItsColourInItsPlace)
     RatPortrait portrait;
     portrait.resize(220, 220);
     const QImage shown = render(portrait, dpr);
-    const QPointF spot = (portrait.origin() + layer.offset * 220.0) * dpr;
+    const QPointF spot = (QPointF(110.0, 220 * 0.52) + layer.offset * 220.0) * dpr;
     EXPECT_TRUE(near(shown.pixelColor(static_cast<int>(spot.x()), static_cast<int>(spot.y())), layer.color));
 }
 
@@ -242,13 +242,19 @@ TEST_F(RatPortraitTest, AWideWidgetSizesTheFigureByItsHeightAndCentresIt)
     EXPECT_TRUE(is_blank(drawn.copy(220, 0, 110, 110)));
 }
 
-class RatPortraitFlat : public RatPortraitTest, public ::testing::WithParamInterface<QSize> {};
+struct Flat {
+    QSize size;
+};
+
+std::ostream& operator<<(std::ostream& out, const Flat& f) { return out << f.size.width() << "x" << f.size.height(); }
+
+class RatPortraitFlat : public RatPortraitTest, public ::testing::WithParamInterface<Flat> {};
 
 TEST_P(RatPortraitFlat, DrawsNothingWithoutWidthOrHeight)
 {
     RatPortrait portrait;
-    portrait.resize(GetParam());
-    ASSERT_EQ(portrait.size(), GetParam());
+    portrait.resize(GetParam().size);
+    ASSERT_EQ(portrait.size(), GetParam().size);
     QImage image(110, 110, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -257,7 +263,7 @@ TEST_P(RatPortraitFlat, DrawsNothingWithoutWidthOrHeight)
     EXPECT_TRUE(is_blank(image));
 }
 
-INSTANTIATE_TEST_SUITE_P(ZeroSides, RatPortraitFlat, ::testing::Values(QSize(0, 110), QSize(110, 0), QSize(0, 0)));
+INSTANTIATE_TEST_SUITE_P(ZeroSides, RatPortraitFlat, ::testing::Values(Flat{{0, 110}}, Flat{{110, 0}}, Flat{{0, 0}}));
 
 TEST_F(RatPortraitTest, FollowsTheFrameClockOnlyWhileShown)
 {
