@@ -36,6 +36,8 @@ public:
     // The figure at the widget's current size, onto any painter.
     void draw(QPainter& painter) const;
 
+    QSize sizeHint() const override { return {110, 110}; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
