@@ -1,0 +1,508 @@
+#include "ui/BoardWidget.h"
+
+#include "collections/Guests.h"
+#include "core/Json.h"
+#include "core/Palette.h"
+#include "save/SaveGame.h"
+#include "ui/FrameClock.h"
+#include "ui/Resources.h"
+#include "ui/UI.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tuckery {
+namespace {
+
+constexpr const char* MASCOT_HEAD = "art/crumb_head.png";
+
+std::string guest_head(const std::string& id) { return "art/guests/heads/" + id + ".png"; }
+
+constexpr double CARD_MARGIN = 8.0;
+constexpr double CARD_RADIUS = 20.0;
+constexpr double CARD_BORDER = 3.0;
+constexpr double SHADOW_SIZE = 8.0;
+constexpr QPointF SHADOW_OFFSET{0.0, 4.0};
+constexpr double TILE_INSET = 1.6;
+constexpr double TILE_RADIUS = 7.0;
+constexpr double RING_WIDTH = 3.0;
+
+QColor qcolor(const Color& c) { return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)); }
+
+const QColor SHADOW = qcolor({0.29, 0.2, 0.14, 0.14});
+const QColor MOTIF_TINT = qcolor({0.25, 0.16, 0.1, 0.18});
+const QColor PLAYER_CROSS = qcolor({0.29, 0.2, 0.14, 0.52});
+const QColor AUTO_CROSS = qcolor({0.29, 0.2, 0.14, 0.2});
+const QColor HEAD_BACKDROP = qcolor({1.0, 0.98, 0.93, 0.92});
+const QColor RAT_BACKDROP = qcolor({1.0, 0.98, 0.93, 0.94});
+const QColor RAT_OUTLINE = qcolor({0.29, 0.2, 0.14, 0.12});
+const QColor WHISKER = qcolor({0.29, 0.2, 0.14, 0.42});
+const QColor FUR = qcolor(Color::hex(0x8f6a4a));
+const QColor EAR_PINK = qcolor(Color::hex(0xe0a29a));
+const QColor MUZZLE = qcolor(Color::hex(0xf6e4c6));
+const QColor NOSE = qcolor(Color::hex(0xc9736b));
+
+bool read_bool(SaveGame& save, const char* key, bool fallback)
+{
+    const json value = save.get_setting(key);
+    return value.is_boolean() ? value.get<bool>() : fallback;
+}
+
+// --- motifs: each a list of shapes in units of u about the motif's centre -----------------------
+
+struct MotifShape {
+    QPainterPath path;
+    bool base = false;  // shows the tile's own colour rather than the tint
+};
+using Motif = std::vector<MotifShape>;
+
+QPainterPath circle(double x, double y, double r)
+{
+    QPainterPath path;
+    path.addEllipse(QPointF(x, y), r, r);
+    return path;
+}
+
+QPainterPath box(double x, double y, double w, double h)
+{
+    QPainterPath path;
+    path.addRect(QRectF(x, y, w, h));
+    return path;
+}
+
+QPainterPath polygon(const std::vector<QPointF>& points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points.begin(), points.end())));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath stroked(const QPainterPath& line, double width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::FlatCap);
+    return stroker.createStroke(line);
+}
+
+QPainterPath line(QPointF from, QPointF to, double width)
+{
+    QPainterPath path(from);
+    path.lineTo(to);
+    return stroked(path, width);
+}
+
+std::vector<QPointF> ellipse_points(int count, double half_width, double half_height)
+{
+    std::vector<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / count;
+        points.emplace_back(half_width * std::cos(angle), half_height * std::sin(angle));
+    }
+    return points;
+}
+
+std::array<Motif, 8> build_motifs()
+{
+    QPainterPath dome(QPointF(-0.31, 0.04));
+    dome.arcTo(QRectF(-0.31, 0.04 - 0.31, 0.62, 0.62), 180.0, -180.0);
+
+    std::vector<QPointF> star;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -std::numbers::pi / 2.0 + i * std::numbers::pi / 5.0;  // clockwise from the top
+        const double radius = i % 2 == 0 ? 0.48 : 0.22;
+        star.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+    }
+
+    return {{
+        {{circle(0, 0.16, 0.3)}, {circle(-0.32, -0.18, 0.15)}, {circle(-0.16, -0.34, 0.15)},
+         {circle(0.16, -0.34, 0.15)}, {circle(0.32, -0.18, 0.15)}},
+        {{polygon({{-0.48, -0.3}, {0.48, -0.3}, {0, 0.48}})}, {circle(-0.14, 0.02, 0.075), true},
+         {circle(0.14, 0.16, 0.05), true}},
+        {{circle(0, -0.34, 0.17)}, {circle(0, -0.34, 0.07), true}, {box(-0.05, -0.18, 0.1, 0.55)},
+         {box(0.03, 0.2, 0.22, 0.08)}},
+        {{box(-0.46, -0.1, 0.92, 0.34)}, {box(-0.46, -0.28, 0.28, 0.18)}, {line({-0.46, 0.3}, {0.46, 0.3}, 0.08)}},
+        {{stroked(dome, 0.15)}, {line({-0.31, 0.04}, {0.31, 0.04}, 0.12)}, {circle(0, 0.36, 0.08)}},
+        {{polygon(ellipse_points(10, 0.34, 0.48))}, {line({-0.24, 0.3}, {0.24, -0.3}, 0.05)}},
+        {{polygon(ellipse_points(8, 0.4, 0.24))}, {polygon({{-0.34, 0}, {-0.58, -0.22}, {-0.58, 0.22}})},
+         {circle(0.22, -0.04, 0.05), true}},
+        {{polygon(star)}},
+    }};
+}
+
+const std::array<Motif, 8>& motifs()
+{
+    static const std::array<Motif, 8> table = build_motifs();
+    return table;
+}
+
+void draw_motif(QPainter& painter, const Motif& motif, QPointF centre, double unit, const QBrush& base)
+{
+    painter.save();
+    painter.translate(centre);
+    painter.scale(unit, unit);
+    for (const MotifShape& shape : motif) {
+        painter.fillPath(shape.path, shape.base ? base : QBrush(MOTIF_TINT));
+    }
+    painter.restore();
+}
+
+void draw_cross(QPainter& painter, const QRectF& cell, const QColor& colour)
+{
+    const double w = cell.width();
+    const QRectF inset = cell.adjusted(0.32 * w, 0.32 * w, -0.32 * w, -0.32 * w);
+    painter.setPen(QPen(colour, std::max(1.4, 0.035 * w), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(inset.topLeft(), inset.bottomRight());
+    painter.drawLine(inset.topRight(), inset.bottomLeft());
+}
+
+void fill_circle(QPainter& painter, QPointF centre, double radius, const QColor& colour)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(centre, radius, radius);
+}
+
+void ring(QPainter& painter, QPointF centre, double radius, const QColor& colour, double width)
+{
+    painter.setPen(QPen(colour, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius, radius);
+}
+
+QRectF to_qrect(const RectF& r) { return {r.x, r.y, r.w, r.h}; }
+
+// The label of a cell, tolerating a ragged region grid.
+int region_at(const Grid& regions, int row, int col)
+{
+    const auto& line = regions[std::size_t(row)];
+    return col < int(line.size()) ? line[std::size_t(col)] : 0;
+}
+
+}  // namespace
+
+BoardWidget::BoardWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    for (std::size_t i = 0; i < tile_brushes_.size(); ++i) {
+        tile_brushes_[i] = QBrush(qcolor(Palette::REGION_COLORS[i]));
+    }
+    rat_texture_ = Resources::image(MASCOT_HEAD);  // null when not shipped: the vector rat
+
+    // First listener, so the owner's own `changed` handlers already see the new portraits.
+    board_.changed.connect([this] { refresh_region_textures(); });
+    board_.redraw_requested.connect([this] {
+        update();
+        follow_frames();
+    });
+    board_.portrait_ids = [] { return Guests::ids(); };
+    board_.haptic = [] { UI::haptic(false); };
+
+    save_ = SaveGame::instance();
+    if (save_) {
+        read_settings();
+        settings_link_ = save_->settings_changed.connect([this] { read_settings(); });
+    }
+}
+
+BoardWidget::~BoardWidget()
+{
+    // The service normally outlives every screen; only unhook from it while it still runs.
+    if (save_ && SaveGame::instance() == save_) {
+        save_->settings_changed.disconnect(settings_link_);
+    }
+    if (frame_id_ != 0) {
+        FrameClock::instance().unsubscribe(frame_id_);
+    }
+}
+
+QSize BoardWidget::sizeHint() const { return {360, 360}; }
+
+// --- input -------------------------------------------------------------------------------------
+
+void BoardWidget::feed(PointerEvent::Kind kind, const QMouseEvent* event)
+{
+    const QPointF pos = event->position();
+    board_.pointer_event({kind, {pos.x(), pos.y()}});
+    follow_frames();
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        feed(PointerEvent::Kind::PrimaryPress, event);
+    } else if (event->button() == Qt::RightButton) {
+        feed(PointerEvent::Kind::SecondaryPress, event);
+    }
+    event->accept();  // the board keeps its pointer: a scrolling page around it must not move
+}
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        feed(PointerEvent::Kind::PrimaryRelease, event);
+    } else if (event->button() == Qt::RightButton) {
+        feed(PointerEvent::Kind::SecondaryRelease, event);
+    }
+    event->accept();
+}
+
+void BoardWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    feed(PointerEvent::Kind::Motion, event);
+    event->accept();
+}
+
+void BoardWidget::read_settings()
+{
+    const BoardSettings defaults;
+    const json hold = save_->get_setting("hold_seconds");
+    board_.apply_settings({
+        read_bool(*save_, "double_tap_place", defaults.double_tap_place),
+        Json::is_number(hold) ? Json::to_real(hold) : defaults.hold_seconds,
+        read_bool(*save_, "patterns", defaults.patterns),
+        read_bool(*save_, "reduce_motion", defaults.reduce_motion),
+    });
+    follow_frames();
+}
+
+// An idle board takes no frames at all; it joins the clock only while it has work there.
+void BoardWidget::follow_frames()
+{
+    FrameClock& clock = FrameClock::instance();
+    if (board_.wants_frames() && frame_id_ == 0) {
+        frame_id_ = clock.subscribe([this](double elapsed) {
+            board_.frame_step(elapsed);
+            follow_frames();
+        });
+    } else if (!board_.wants_frames() && frame_id_ != 0) {
+        clock.unsubscribe(frame_id_);
+        frame_id_ = 0;
+    }
+}
+
+void BoardWidget::refresh_region_textures()
+{
+    // The portraits follow from region_rats alone, so only a new set of guests needs loading.
+    if (board_.region_rats() == textured_rats_) {
+        return;
+    }
+    textured_rats_ = board_.region_rats();
+    region_textures_.clear();
+    for (std::size_t region = 0; region < textured_rats_.size(); ++region) {
+        QImage head = Resources::image(guest_head(textured_rats_[region]));
+        if (!head.isNull()) {
+            region_textures_.emplace(int(region), std::move(head));
+        }
+    }
+    scaled_heads_.clear();
+}
+
+// --- drawing -----------------------------------------------------------------------------------
+
+void BoardWidget::paintEvent(QPaintEvent*)
+{
+    board_._update_layout(width(), height());
+    if (!board_.has_room()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    draw_card(painter);
+    draw_tiles(painter);
+    draw_marks(painter);
+    draw_conflict_rings(painter);
+    draw_hold_ring(painter);
+}
+
+void BoardWidget::draw_card(QPainter& painter)
+{
+    const PointF origin = board_.board_origin();
+    const double side = board_.board_side() + 2 * CARD_MARGIN;
+    const QRectF card(origin.x - CARD_MARGIN, origin.y - CARD_MARGIN, side, side);
+
+    painter.drawImage(card.topLeft() - QPointF(SHADOW_SIZE, SHADOW_SIZE) + SHADOW_OFFSET,
+                      card_shadow(card.size(), painter.device()->devicePixelRatioF()));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(qcolor(Palette::WALL));
+    painter.drawRoundedRect(card, CARD_RADIUS, CARD_RADIUS);
+    painter.setBrush(qcolor(Palette::WHITE));
+    painter.drawRoundedRect(card.adjusted(CARD_BORDER, CARD_BORDER, -CARD_BORDER, -CARD_BORDER),
+                            CARD_RADIUS - CARD_BORDER, CARD_RADIUS - CARD_BORDER);
+}
+
+// A soft shadow that fades out over SHADOW_SIZE around the card, made once per card size.
+const QImage& BoardWidget::card_shadow(QSizeF card, qreal device_ratio)
+{
+    const QSizeF logical = card + QSizeF(2 * SHADOW_SIZE, 2 * SHADOW_SIZE);
+    const QSize pixels = (logical * device_ratio).toSize();
+    if (card_shadow_.size() == pixels && card_shadow_.devicePixelRatio() == device_ratio) {
+        return card_shadow_;
+    }
+    card_shadow_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    card_shadow_.setDevicePixelRatio(device_ratio);
+    card_shadow_.fill(Qt::transparent);
+
+    // Stacked layers, each a little larger: where all overlap (under the card) they add up to
+    // the shadow colour, and towards the outer edge fewer layers remain.
+    const int layers = int(SHADOW_SIZE);
+    QColor layer = SHADOW;
+    layer.setAlphaF(float(1.0 - std::pow(1.0 - SHADOW.alphaF(), 1.0 / layers)));
+    QPainter painter(&card_shadow_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(layer);
+    for (int i = 1; i <= layers; ++i) {
+        const double grow = SHADOW_SIZE * i / layers;
+        const QRectF rect(SHADOW_SIZE - grow, SHADOW_SIZE - grow, card.width() + 2 * grow, card.height() + 2 * grow);
+        painter.drawRoundedRect(rect, CARD_RADIUS + grow, CARD_RADIUS + grow);
+    }
+    return card_shadow_;
+}
+
+void BoardWidget::draw_tiles(QPainter& painter) const
+{
+    const int n = board_.n();
+    const bool patterns = board_.settings().patterns;
+    painter.setPen(Qt::NoPen);
+    for (int row = 0; row < n; ++row) {
+        for (int col = 0; col < n; ++col) {
+            const int label = region_at(board_.regions(), row, col);
+            const QBrush& brush = tile_brushes_[std::size_t(((label % 8) + 8) % 8)];
+            const QRectF tile = to_qrect(board_._cell_rect(row, col)).adjusted(TILE_INSET, TILE_INSET, -TILE_INSET, -TILE_INSET);
+            painter.setBrush(brush);
+            painter.drawRoundedRect(tile, TILE_RADIUS, TILE_RADIUS);
+            if (patterns) {
+                const double s = tile.width();
+                const Motif& motif = motifs()[std::size_t(((label % 8) + 8) % 8)];
+                draw_motif(painter, motif, tile.topLeft() + QPointF(0.3 * s, 0.3 * s), 0.24 * s, brush);
+                draw_motif(painter, motif, tile.topLeft() + QPointF(0.7 * s, 0.7 * s), 0.24 * s, brush);
+            }
+        }
+    }
+}
+
+void BoardWidget::draw_marks(QPainter& painter)
+{
+    const int n = board_.n();
+    for (int row = 0; row < n; ++row) {
+        for (int col = 0; col < n; ++col) {
+            const Cell cell{row, col};
+            const int state = board_.cell(cell);
+            if (state == Board::RAT) {
+                draw_rat(painter, cell, region_at(board_.regions(), row, col));
+            } else if (state == Board::X) {
+                draw_cross(painter, to_qrect(board_._cell_rect(row, col)), PLAYER_CROSS);
+            } else if (board_.is_auto_x(cell)) {
+                draw_cross(painter, to_qrect(board_._cell_rect(row, col)), AUTO_CROSS);
+            }
+        }
+    }
+}
+
+void BoardWidget::draw_rat(QPainter& painter, Cell cell, int region)
+{
+    const QRectF square = to_qrect(board_._cell_rect(cell.row, cell.col));
+    const QPointF c = square.center();
+    const double s = square.width();
+    const bool clue = board_.is_fixed(cell);
+
+    const auto portrait = region_textures_.find(region);
+    const QImage& image = portrait != region_textures_.end() ? portrait->second : rat_texture_;
+    if (!image.isNull()) {
+        fill_circle(painter, c, 0.4 * s, HEAD_BACKDROP);
+        const double side = 0.86 * s;
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        painter.drawImage(QRectF(c.x() - side / 2, c.y() - side / 2, side, side),
+                          head_at(image, int(std::lround(side * ratio))));
+        if (clue) {
+            ring(painter, c, 0.4 * s, qcolor(Palette::GOLD), RING_WIDTH);
+        }
+        return;
+    }
+
+    // The vector rat, in units of the cell about its centre, grown by the placement pop.
+    const double k = s * board_.pop_factor(cell);
+    const auto at = [&](double x, double y) { return c + QPointF(x * k, y * k); };
+
+    fill_circle(painter, c, 0.37 * k, RAT_BACKDROP);
+    if (clue) {
+        ring(painter, c, 0.37 * k, qcolor(Palette::GOLD), RING_WIDTH);
+    } else {
+        ring(painter, c, 0.37 * k, RAT_OUTLINE, 1.5);
+    }
+    for (const double side : {-1.0, 1.0}) {
+        fill_circle(painter, at(0.135 * side, -0.135), 0.095 * k, FUR);
+        fill_circle(painter, at(0.135 * side, -0.135), 0.06 * k, EAR_PINK);
+    }
+    fill_circle(painter, at(0, 0.005), 0.16 * k, FUR);
+    fill_circle(painter, at(0, 0.08), 0.09 * k, MUZZLE);
+    for (const double side : {-1.0, 1.0}) {
+        fill_circle(painter, at(0.06 * side, -0.025), 0.02 * k, qcolor(Palette::INK));
+        fill_circle(painter, at(0.06 * side + 0.006, -0.031), 0.006 * k, qcolor(Palette::WHITE));
+    }
+    fill_circle(painter, at(0, 0.07), 0.015 * k, NOSE);
+
+    // Mouth: the lower side of a small circle, from 0.25 to pi - 0.25 radians (y downwards).
+    const double mouth = 0.034 * k;
+    const QRectF mouth_box(at(0, 0.08) - QPointF(mouth, mouth), QSizeF(2 * mouth, 2 * mouth));
+    constexpr double from_degrees = 0.25 * 180.0 / std::numbers::pi;
+    painter.setPen(QPen(qcolor(Palette::INK), 1.5, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(mouth_box, int(std::lround(-from_degrees * 16)), int(std::lround(-(180.0 - 2 * from_degrees) * 16)));
+
+    painter.setPen(QPen(WHISKER, 1.0));
+    for (const double side : {-1.0, 1.0}) {
+        painter.drawLine(at(0.045 * side, 0.08), at(0.205 * side, 0.07));
+        painter.drawLine(at(0.045 * side, 0.08), at(0.205 * side, 0.098));
+    }
+}
+
+// Heads are scaled once per board size with proper filtering, not resampled on every draw.
+const QImage& BoardWidget::head_at(const QImage& source, int device_pixels)
+{
+    if (device_pixels != scaled_heads_pixels_) {
+        scaled_heads_.clear();
+        scaled_heads_pixels_ = device_pixels;
+    }
+    auto it = scaled_heads_.find(source.cacheKey());
+    if (it == scaled_heads_.end()) {
+        QImage scaled = source.scaled(device_pixels, device_pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        it = scaled_heads_.emplace(source.cacheKey(), std::move(scaled)).first;
+    }
+    return it->second;
+}
+
+void BoardWidget::draw_conflict_rings(QPainter& painter) const
+{
+    for (const Cell& cell : board_.conflict_cells()) {
+        const QRectF square = to_qrect(board_._cell_rect(cell.row, cell.col));
+        ring(painter, square.center(), 0.42 * square.width(), qcolor(Palette::RED), RING_WIDTH);
+    }
+}
+
+void BoardWidget::draw_hold_ring(QPainter& painter) const
+{
+    const double t = board_.hold_progress();
+    if (t < 0.0) {
+        return;
+    }
+    const Cell cell = board_.press_cell();
+    const QRectF square = to_qrect(board_._cell_rect(cell.row, cell.col));
+    const double r = 0.4 * square.width();
+    const QRectF box(square.center() - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    painter.setPen(QPen(qcolor(Palette::GOLD), RING_WIDTH, Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(box, 90 * 16, -int(std::lround(std::clamp(t, 0.0, 1.0) * 360 * 16)));  // from the top, clockwise
+}
+
+}  // namespace tuckery

@@ -1,0 +1,75 @@
+#pragma once
+// The board on screen: draws a Board and feeds it the pointer, the frame clock and the save
+// service's settings. Every rule of a move stays in the Board; this side only translates.
+
+#include "core/Board.h"
+#include "core/Signal.h"
+
+#include <QBrush>
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace tuckery {
+
+class SaveGame;
+
+class BoardWidget : public QWidget {
+public:
+    explicit BoardWidget(QWidget* parent = nullptr);
+    ~BoardWidget() override;
+
+    Board& board() { return board_; }
+    const Board& board() const { return board_; }
+
+    // The mascot's head, shown on rats of regions without a portrait; null when not shipped.
+    const QImage& rat_texture() const { return rat_texture_; }
+    // Region label → that region's guest head, only for heads that exist (the game screen's legend).
+    const std::map<int, QImage>& region_textures() const { return region_textures_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void feed(PointerEvent::Kind kind, const QMouseEvent* event);
+    void read_settings();
+    void follow_frames();
+    void refresh_region_textures();
+
+    void draw_card(QPainter& painter);
+    void draw_tiles(QPainter& painter) const;
+    void draw_marks(QPainter& painter);
+    void draw_rat(QPainter& painter, Cell cell, int region);
+    void draw_conflict_rings(QPainter& painter) const;
+    void draw_hold_ring(QPainter& painter) const;
+    const QImage& card_shadow(QSizeF card, qreal device_ratio);
+    const QImage& head_at(const QImage& source, int device_pixels);
+
+    Board board_;
+    SaveGame* save_ = nullptr;
+    Signal::Id settings_link_ = 0;
+    int frame_id_ = 0;
+
+    QImage rat_texture_;
+    std::map<int, QImage> region_textures_;
+    std::vector<std::string> textured_rats_;  // the region_rats the textures were loaded for
+
+    // Styles built once per board; the shadow and the scaled heads follow the board's size.
+    std::array<QBrush, 8> tile_brushes_;
+    QImage card_shadow_;
+    std::map<qint64, QImage> scaled_heads_;
+    int scaled_heads_pixels_ = 0;
+};
+
+}  // namespace tuckery

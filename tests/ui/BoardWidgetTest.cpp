@@ -1,0 +1,579 @@
+#include "ui/BoardWidget.h"
+
+#include "collections/Guests.h"
+#include "core/Clock.h"
+#include "core/Palette.h"
+#include "core/ResourceStore.h"
+#include "save/SaveGame.h"
+#include "support/TempDir.h"
+#include "ui/FrameClock.h"
+
+#include <QBuffer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tuckery {
+namespace {
+
+using tuckery::testing::TempDir;
+
+// Two-row bands of regions, so cells of one colour sit side by side; one clue in the corner.
+json test_room(const std::string& id = "room-test")
+{
+    const Grid regions = {
+        {0, 0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 0, 1, 1, 1, 1}, {2, 2, 2, 2, 3, 3, 3, 3}, {2, 2, 2, 2, 3, 3, 3, 3},
+        {4, 4, 4, 4, 5, 5, 5, 5}, {4, 4, 4, 4, 5, 5, 5, 5}, {6, 6, 6, 6, 7, 7, 7, 7}, {6, 6, 6, 6, 7, 7, 7, 7},
+    };
+    return {{"id", id}, {"n", 8}, {"regions", regions}, {"solution", {0, 2, 4, 6, 1, 3, 5, 7}}, {"clues", {{7, 7}}}};
+}
+
+constexpr Cell A{0, 1};
+constexpr Cell B{0, 2};
+constexpr Cell CLUE{7, 7};
+constexpr Cell AUTO_CROSSED{7, 0};  // shares the clue's row
+
+// On the 640 × 640 board the grid starts at (8, 8) with cells of 78.
+QPoint centre(Cell cell)
+{
+    if (cell.is_none()) {
+        return {3, 320};  // on the card's margin, outside the grid
+    }
+    return {8 + 78 * cell.col + 39, 8 + 78 * cell.row + 39};
+}
+
+QByteArray png(const QColor& colour)
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Colours as drawn, allowing for rounding in the blend.
+bool near(const QColor& seen, const QColor& want)
+{
+    constexpr int tolerance = 4;
+    return std::abs(seen.red() - want.red()) <= tolerance && std::abs(seen.green() - want.green()) <= tolerance &&
+           std::abs(seen.blue() - want.blue()) <= tolerance;
+}
+
+bool near(const QColor& seen, const Color& want)
+{
+    return near(seen, QColor::fromRgbF(float(want.r), float(want.g), float(want.b)));
+}
+
+BoardSettings double_tap_mode()
+{
+    BoardSettings settings;
+    settings.double_tap_place = true;
+    return settings;
+}
+
+class BoardWidgetTest : public ::testing::Test {
+protected:
+    BoardWidgetTest() { Guests::reset_cache(); }
+    ~BoardWidgetTest() override { Guests::reset_cache(); }
+
+    // With settings, a save service holding them runs first; without, there is none.
+    void build(std::optional<BoardSettings> settings = std::nullopt, QSize size = {640, 640})
+    {
+        if (settings) {
+            save_ = std::make_unique<SaveGame>(data_.path());
+            store_settings(*settings);
+        }
+        widget_ = std::make_unique<BoardWidget>();
+        widget_->resize(size);
+        board().set_level(test_room());
+        draw();  // lays the grid out, as the first paint does
+    }
+
+    void store_settings(const BoardSettings& settings)
+    {
+        save_->set_setting("double_tap_place", settings.double_tap_place);
+        save_->set_setting("hold_seconds", settings.hold_seconds);
+        save_->set_setting("patterns", settings.patterns);
+        save_->set_setting("reduce_motion", settings.reduce_motion);
+    }
+
+    QImage draw(qreal device_ratio = 1.0)
+    {
+        QImage image(widget_->size() * device_ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(device_ratio);
+        image.fill(Qt::transparent);
+        widget_->render(&image, {}, {}, QWidget::DrawChildren);  // the board alone, no window background
+        return image;
+    }
+
+    QColor pixel(QPoint at) { return draw().pixelColor(at); }
+
+    void add_art(const std::string& path, const QColor& colour) const
+    {
+        const QByteArray bytes = png(colour);
+        store_dir_.write(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    }
+
+    Board& board() { return widget_->board(); }
+    void right_click(Cell cell) { QTest::mouseClick(widget_.get(), Qt::RightButton, {}, centre(cell)); }
+    void tap(Cell cell) { QTest::mouseClick(widget_.get(), Qt::LeftButton, {}, centre(cell)); }
+    static void frame(double seconds) { FrameClock::instance().tick(seconds); }
+    static bool ticking() { return FrameClock::instance().running(); }
+
+    ManualClock clock_;
+    ScopedClock scoped_clock_{clock_};
+    TempDir store_dir_;  // no art unless a test adds some: rats are drawn as vectors
+    ScopedResourceStore store_{store_dir_.path()};
+    TempDir data_;
+    std::unique_ptr<SaveGame> save_;
+    std::unique_ptr<BoardWidget> widget_;
+};
+
+// --- gestures --------------------------------------------------------------------------------
+
+enum class Act { Tap, Press, Move, Release, RightClick, QtDoubleClick, WaitMs, Frame };
+
+struct Step {
+    Act act;
+    Cell cell = Cell::none();
+    double amount = 0.0;  // milliseconds to wait, or a frame's seconds
+};
+
+Step tap_on(Cell cell) { return {Act::Tap, cell}; }
+Step press(Cell cell) { return {Act::Press, cell}; }
+Step move(Cell cell) { return {Act::Move, cell}; }
+Step release(Cell cell) { return {Act::Release, cell}; }
+Step right(Cell cell) { return {Act::RightClick, cell}; }
+Step double_click(Cell cell) { return {Act::QtDoubleClick, cell}; }
+Step wait_ms(double ms) { return {Act::WaitMs, Cell::none(), ms}; }
+Step frame_of(double seconds) { return {Act::Frame, Cell::none(), seconds}; }
+
+struct GestureCase {
+    std::string name;
+    bool double_tap;
+    std::vector<Step> steps;
+    std::vector<std::pair<Cell, int>> expected;
+    Cell pending = Cell::none();
+};
+
+class GestureTableTest : public BoardWidgetTest, public ::testing::WithParamInterface<GestureCase> {
+protected:
+    void perform(const Step& step)
+    {
+        QWidget* w = widget_.get();
+        switch (step.act) {
+        case Act::Tap: QTest::mouseClick(w, Qt::LeftButton, {}, centre(step.cell)); break;
+        case Act::Press: QTest::mousePress(w, Qt::LeftButton, {}, centre(step.cell)); break;
+        case Act::Move: QTest::mouseMove(w, centre(step.cell)); break;
+        case Act::Release: QTest::mouseRelease(w, Qt::LeftButton, {}, centre(step.cell)); break;
+        case Act::RightClick: QTest::mouseClick(w, Qt::RightButton, {}, centre(step.cell)); break;
+        case Act::QtDoubleClick:
+            // What a widget gets from a quick pair of clicks: the second press comes as a double click.
+            QTest::mouseClick(w, Qt::LeftButton, {}, centre(step.cell));
+            QTest::mouseDClick(w, Qt::LeftButton, {}, centre(step.cell));
+            QTest::mouseRelease(w, Qt::LeftButton, {}, centre(step.cell));
+            break;
+        case Act::WaitMs: clock_.advance_ms(static_cast<std::int64_t>(step.amount)); break;
+        case Act::Frame: frame(step.amount); break;
+        }
+    }
+};
+
+TEST_P(GestureTableTest, LeavesTheCellsAsTheGestureSays)
+{
+    const GestureCase& c = GetParam();
+    BoardSettings settings;
+    settings.double_tap_place = c.double_tap;
+    build(settings);
+
+    for (const Step& step : c.steps) {
+        perform(step);
+    }
+
+    for (const auto& [cell, state] : c.expected) {
+        EXPECT_EQ(board().cell(cell), state) << "cell (" << cell.row << ", " << cell.col << ")";
+    }
+    EXPECT_EQ(board().pending_tap_cell(), c.pending);
+}
+
+const std::vector<GestureCase> GESTURES = {
+    // hold mode
+    {"hold mode tap marks a cross at once", false, {tap_on(A)}, {{A, X}}},
+    {"hold mode two quick taps are two single taps", false, {tap_on(A), tap_on(A)}, {{A, EMPTY}}},
+    {"hold mode qt double click is two single taps", false, {double_click(A)}, {{A, EMPTY}}},
+    {"hold mode tap clears a rat", false, {right(A), tap_on(A)}, {{A, EMPTY}}},
+    {"hold mode tap on an automatically crossed cell does nothing", false, {tap_on(AUTO_CROSSED)}, {{AUTO_CROSSED, EMPTY}}},
+    {"hold mode hold over frames checks a guest in and the release keeps it", false,
+     {press(A), frame_of(0.2), frame_of(0.2), release(A)}, {{A, RAT}}},
+    {"hold mode one long frame completes a hold", false, {press(A), frame_of(0.6), release(A)}, {{A, RAT}}},
+    {"hold mode short hold is a tap", false, {press(A), frame_of(0.3), release(A)}, {{A, X}}},
+    {"hold mode hold checks a guest out", false, {right(A), press(A), frame_of(0.6), release(A)}, {{A, EMPTY}}},
+    {"hold mode press sliding onto another cell does nothing", false, {press(A), move(B), frame_of(0.6), release(B)},
+     {{A, EMPTY}, {B, EMPTY}}},
+    {"hold mode release outside the grid does nothing", false, {press(A), move(Cell::none()), release(Cell::none())},
+     {{A, EMPTY}}},
+    {"hold mode right click checks a guest in", false, {right(A)}, {{A, RAT}}},
+    {"hold mode second right click checks the guest out", false, {right(A), right(A)}, {{A, EMPTY}}},
+    {"hold mode fixed clue ignores every gesture", false,
+     {tap_on(CLUE), press(CLUE), frame_of(0.6), release(CLUE), right(CLUE)}, {{CLUE, RAT}}},
+    // double-tap mode
+    {"double tap mode tap waits", true, {tap_on(A)}, {{A, EMPTY}}, A},
+    {"double tap mode tap under 220 ms old stays pending", true, {tap_on(A), wait_ms(200), frame_of(0.2)}, {{A, EMPTY}}, A},
+    {"double tap mode lone tap marks a cross after 220 ms", true, {tap_on(A), wait_ms(221), frame_of(0.016)}, {{A, X}}},
+    {"double tap mode two quick taps check a guest in", true, {tap_on(A), wait_ms(100), tap_on(A)}, {{A, RAT}}},
+    {"double tap mode qt double click checks a guest in", true, {double_click(A)}, {{A, RAT}}},
+    {"double tap mode four quick taps check in and out", true, {tap_on(A), tap_on(A), tap_on(A), tap_on(A)}, {{A, EMPTY}}},
+    {"double tap mode second tap too late is a single tap and waits again", true, {tap_on(A), wait_ms(250), tap_on(A)},
+     {{A, X}}, A},
+    {"double tap mode long press is only a tap", true, {press(A), frame_of(0.6), frame_of(1.0), release(A)}, {{A, EMPTY}}, A},
+    {"double tap mode tap on another cell carries out the first", true, {tap_on(A), wait_ms(100), tap_on(B)},
+     {{A, X}, {B, EMPTY}}, B},
+    {"double tap mode press sliding onto another cell does nothing", true, {press(A), move(B), release(B)},
+     {{A, EMPTY}, {B, EMPTY}}},
+    {"double tap mode right click checks a guest in", true, {right(A)}, {{A, RAT}}},
+    {"double tap mode second right click checks the guest out", true, {right(A), right(A)}, {{A, EMPTY}}},
+    {"double tap mode right click leaves a tap pending elsewhere", true, {tap_on(A), right(B)}, {{A, EMPTY}, {B, RAT}}, A},
+    {"double tap mode right click on the pending cell drops the tap", true,
+     {tap_on(A), right(A), wait_ms(300), frame_of(0.3)}, {{A, RAT}}},
+    {"double tap mode fixed clue ignores every gesture", true, {tap_on(CLUE), tap_on(CLUE), right(CLUE)}, {{CLUE, RAT}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(BothModes, GestureTableTest, ::testing::ValuesIn(GESTURES),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(BoardWidgetTest, WithoutASaveServiceTheBoardKeepsItsDefaults)
+{
+    build();
+    const BoardSettings& settings = board().settings();
+    EXPECT_FALSE(settings.double_tap_place);
+    EXPECT_DOUBLE_EQ(settings.hold_seconds, 0.35);
+    EXPECT_TRUE(settings.patterns);
+    EXPECT_FALSE(settings.reduce_motion);
+}
+
+TEST_F(BoardWidgetTest, ReadsTheSettingsWhenBuiltAndOnEveryChange)
+{
+    BoardSettings stored;
+    stored.double_tap_place = true;
+    stored.hold_seconds = 0.25;
+    stored.patterns = false;
+    stored.reduce_motion = true;
+    build(stored);
+    EXPECT_TRUE(board().settings().double_tap_place);
+    EXPECT_DOUBLE_EQ(board().settings().hold_seconds, 0.25);
+    EXPECT_FALSE(board().settings().patterns);
+    EXPECT_TRUE(board().settings().reduce_motion);
+
+    save_->set_setting("double_tap_place", false);
+    save_->set_setting("hold_seconds", 0.5);
+    EXPECT_FALSE(board().settings().double_tap_place);
+    EXPECT_DOUBLE_EQ(board().settings().hold_seconds, 0.5);
+}
+
+TEST_F(BoardWidgetTest, AHoldTimeOfHalfASecondReachesTheGesture)
+{
+    build(BoardSettings{});
+    save_->set_setting("hold_seconds", 0.5);
+
+    QTest::mousePress(widget_.get(), Qt::LeftButton, {}, centre(A));
+    frame(0.4);
+    EXPECT_EQ(board().cell(A), EMPTY);
+    frame(0.15);
+    EXPECT_EQ(board().cell(A), RAT);
+    QTest::mouseRelease(widget_.get(), Qt::LeftButton, {}, centre(A));
+}
+
+TEST_F(BoardWidgetTest, SettingsOfTheWrongKindFallBackToTheDefaults)
+{
+    build(double_tap_mode());
+    save_->set_setting("hold_seconds", "long");
+    save_->set_setting("double_tap_place", 1);
+    EXPECT_DOUBLE_EQ(board().settings().hold_seconds, 0.35);
+    EXPECT_FALSE(board().settings().double_tap_place);
+}
+
+TEST_F(BoardWidgetTest, SwitchingToHoldModeCarriesOutAPendingTapAtOnce)
+{
+    build(double_tap_mode());
+    tap(A);
+    ASSERT_EQ(board().pending_tap_cell(), A);
+
+    save_->set_setting("double_tap_place", false);
+
+    EXPECT_EQ(board().cell(A), X);
+    EXPECT_TRUE(board().pending_tap_cell().is_none());
+    EXPECT_FALSE(ticking());
+}
+
+TEST_F(BoardWidgetTest, SwitchingToDoubleTapModeCancelsAHoldInProgress)
+{
+    build(BoardSettings{});
+    QTest::mousePress(widget_.get(), Qt::LeftButton, {}, centre(A));
+    ASSERT_EQ(board().press_cell(), A);
+
+    save_->set_setting("double_tap_place", true);
+
+    EXPECT_TRUE(board().press_cell().is_none());
+    EXPECT_FALSE(ticking());
+    frame(1.0);
+    EXPECT_EQ(board().cell(A), EMPTY);
+    QTest::mouseRelease(widget_.get(), Qt::LeftButton, {}, centre(A));
+}
+
+TEST_F(BoardWidgetTest, TakesFramesOnlyWhileSomethingMoves)
+{
+    build(double_tap_mode());
+    EXPECT_FALSE(ticking()) << "idle";
+
+    tap(A);
+    EXPECT_TRUE(ticking()) << "a pending tap";
+    clock_.advance_ms(221);
+    frame(0.016);
+    EXPECT_FALSE(ticking()) << "the tap carried out";
+
+    right_click(B);
+    EXPECT_TRUE(ticking()) << "the placement pop";
+    frame(0.3);
+    EXPECT_FALSE(ticking()) << "the pop over";
+
+    save_->set_setting("double_tap_place", false);
+    QTest::mousePress(widget_.get(), Qt::LeftButton, {}, centre(A));
+    EXPECT_TRUE(ticking()) << "a growing hold";
+    QTest::mouseRelease(widget_.get(), Qt::LeftButton, {}, centre(A));
+    EXPECT_FALSE(ticking()) << "released";
+
+    board().hint();
+    EXPECT_TRUE(ticking()) << "the pop of a hint";
+    widget_.reset();
+    EXPECT_FALSE(ticking()) << "a board that is gone takes no frames";
+}
+
+TEST_F(BoardWidgetTest, AnIdleBoardWithReducedMotionNeverTicks)
+{
+    BoardSettings settings;
+    settings.reduce_motion = true;
+    build(settings);
+    right_click(A);
+    EXPECT_EQ(board().cell(A), RAT);
+    EXPECT_FALSE(ticking());
+}
+
+// A press outside the grid is ignored by the board, yet never reaches what holds it.
+class PressCounter : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+TEST_F(BoardWidgetTest, KeepsEveryPressFromItsContainer)
+{
+    PressCounter container;
+    build();
+    widget_->setParent(&container);
+
+    QTest::mouseClick(widget_.get(), Qt::LeftButton, {}, centre(Cell::none()));
+    right_click(Cell::none());
+    tap(A);
+
+    EXPECT_EQ(container.presses, 0);
+    EXPECT_EQ(board().cell(A), X);
+    widget_->setParent(nullptr);
+}
+
+struct LayoutCase {
+    QSize size;
+    PointF origin;
+    double cell;
+};
+
+class BoardLayoutTest : public BoardWidgetTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(BoardLayoutTest, MapsACellCentreToThatCellAndDrawsTheCardAroundTheGrid)
+{
+    const LayoutCase& c = GetParam();
+    build(std::nullopt, c.size);
+    EXPECT_DOUBLE_EQ(board().cell_size(), c.cell);
+    EXPECT_DOUBLE_EQ(board().board_origin().x, c.origin.x);
+    EXPECT_DOUBLE_EQ(board().board_origin().y, c.origin.y);
+
+    const QPoint cell_centre(int(c.origin.x + 4.5 * c.cell), int(c.origin.y + 3.5 * c.cell));
+    QTest::mouseClick(widget_.get(), Qt::RightButton, {}, cell_centre);
+    EXPECT_EQ(board().cell({3, 4}), RAT);
+
+    const QImage image = draw();
+    const int y = cell_centre.y();
+    EXPECT_TRUE(near(image.pixelColor(int(c.origin.x) - 7, y), Palette::WALL)) << "the card's border";
+    EXPECT_TRUE(near(image.pixelColor(int(c.origin.x) - 3, y), Palette::WHITE)) << "the card";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardLayoutTest,
+                         ::testing::Values(LayoutCase{{640, 640}, {8, 8}, 78}, LayoutCase{{320, 320}, {8, 8}, 38},
+                                           LayoutCase{{800, 640}, {88, 8}, 78}));
+
+// --- drawing ---------------------------------------------------------------------------------
+
+TEST_F(BoardWidgetTest, DrawsNothingBeforeItsFirstRoom)
+{
+    widget_ = std::make_unique<BoardWidget>();
+    widget_->resize(640, 640);
+    const QImage image = draw();
+    EXPECT_EQ(image.pixelColor(320, 320).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(centre(A)).alpha(), 0);
+}
+
+TEST_F(BoardWidgetTest, AConflictingRatShowsARedRingUntilUndone)
+{
+    build();
+    const QPoint ring_top = centre(A) - QPoint(0, 33);  // 0.42 of a 78 cell above the centre
+    EXPECT_FALSE(near(pixel(ring_top), Palette::RED));
+
+    right_click(A);
+    right_click({1, 2});  // touches A diagonally
+    EXPECT_TRUE(near(pixel(ring_top), Palette::RED));
+
+    board().undo();
+    EXPECT_FALSE(near(pixel(ring_top), Palette::RED));
+}
+
+TEST_F(BoardWidgetTest, APlayersCrossIsDarkerThanAnAutomaticOne)
+{
+    build();
+    const Cell player{6, 0};  // same region and colour as AUTO_CROSSED, not crossed by the clue
+    tap(player);
+    ASSERT_TRUE(board().is_auto_x(AUTO_CROSSED));
+
+    const QImage image = draw();
+    const int tile = image.pixelColor(centre(player) + QPoint(0, 20)).lightness();
+    const int player_cross = image.pixelColor(centre(player)).lightness();
+    const int auto_cross = image.pixelColor(centre(AUTO_CROSSED)).lightness();
+    EXPECT_LT(player_cross, auto_cross);
+    EXPECT_LT(auto_cross, tile);
+}
+
+TEST_F(BoardWidgetTest, ARatHidesTheCrossOfItsOwnCell)
+{
+    build();
+    right_click(A);
+    ASSERT_TRUE(board().is_auto_x(A));
+    // On the cross's diagonal, over the rat's fur where head and ear meet.
+    EXPECT_TRUE(near(pixel(centre(A) + QPoint(6, -6)), QColor("#8f6a4a")));
+}
+
+TEST_F(BoardWidgetTest, PatternsShowAMotifOnEveryTileUnlessSwitchedOff)
+{
+    build(BoardSettings{});
+    const QPoint paw_pad(32, 34);  // inside the paw's pad on the top-left tile (region 0)
+    EXPECT_FALSE(near(pixel(paw_pad), Palette::REGION_COLORS[0]));
+
+    save_->set_setting("patterns", false);
+    EXPECT_TRUE(near(pixel(paw_pad), Palette::REGION_COLORS[0]));
+}
+
+struct PopCase {
+    bool reduce_motion;
+    bool grown;
+};
+
+class PlacementPopTest : public BoardWidgetTest, public ::testing::WithParamInterface<PopCase> {};
+
+TEST_P(PlacementPopTest, GrowsANewRatHalfWayThroughUnlessMotionIsReduced)
+{
+    BoardSettings settings;
+    settings.reduce_motion = GetParam().reduce_motion;
+    build(settings);
+    const QPoint beyond_backdrop = centre(A) - QPoint(0, 31);  // outside 0.37 of the cell, inside 1.16 times that
+
+    right_click(A);
+    frame(0.13);
+
+    EXPECT_EQ(near(pixel(beyond_backdrop), Palette::REGION_COLORS[0]), !GetParam().grown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motion, PlacementPopTest,
+                         ::testing::Values(PopCase{false, true}, PopCase{true, false}),
+                         [](const auto& info) { return info.param.reduce_motion ? "ReducedFullSizeAtOnce" : "Popping"; });
+
+// --- pictures --------------------------------------------------------------------------------
+
+const QColor HEAD_BLUE("#3366cc");
+const QColor GUEST_GREEN("#33aa55");
+
+TEST_F(BoardWidgetTest, AFixedClueWearsAGoldRingAndAPlacedRatNone)
+{
+    add_art("art/crumb_head.png", HEAD_BLUE);
+    build();
+    ASSERT_FALSE(widget_->rat_texture().isNull());
+    right_click(A);
+
+    const QImage image = draw();
+    const QPoint ring_offset(0, -32);  // 0.4 of a 78 cell above the centre
+    EXPECT_TRUE(near(image.pixelColor(centre(CLUE) + ring_offset), Palette::GOLD));
+    EXPECT_TRUE(near(image.pixelColor(centre(A) + ring_offset), HEAD_BLUE));
+}
+
+class RegionPortraitTest : public BoardWidgetTest {
+protected:
+    RegionPortraitTest()
+    {
+        store_dir_.write("data/guests.json", R"([{"id": "pip"}, {"id": "tansy"}, {"id": "bramble"}])");
+        add_art("art/guests/heads/pip.png", GUEST_GREEN);
+        add_art("art/crumb_head.png", HEAD_BLUE);
+    }
+
+    // Exactly the regions whose guest has a head picture carry one.
+    void expect_textures_follow_guests()
+    {
+        ASSERT_EQ(board().region_rats().size(), 8u);
+        for (int region = 0; region < 8; ++region) {
+            EXPECT_EQ(widget_->region_textures().count(region), board().region_rats()[std::size_t(region)] == "pip" ? 1u : 0u)
+                << "region " << region;
+        }
+    }
+
+    QColor head_of(int region) { return board().region_rats()[std::size_t(region)] == "pip" ? GUEST_GREEN : HEAD_BLUE; }
+};
+
+TEST_F(RegionPortraitTest, RegionsShowTheHeadsOfTheirGuestsAndTheMascotElsewhere)
+{
+    build();
+    expect_textures_follow_guests();
+
+    const std::vector<Cell> rats = {{0, 0}, {2, 0}, {4, 0}, {6, 1}};
+    for (const Cell& cell : rats) {
+        right_click(cell);
+    }
+    const QImage image = draw();
+    for (const Cell& cell : rats) {
+        EXPECT_TRUE(near(image.pixelColor(centre(cell)), head_of(board().regions()[cell.row][cell.col])));
+    }
+}
+
+TEST_F(RegionPortraitTest, TheOwnerSeesTheNewPortraitsInItsChangeHandler)
+{
+    build();
+    const std::vector<std::string> first = board().region_rats();
+    std::size_t seen_by_owner = 0;
+    board().changed.connect([&] { seen_by_owner = widget_->region_textures().size(); });
+
+    board().set_level(test_room("room-other"));
+
+    ASSERT_NE(board().region_rats(), first) << "the two rooms should draw different guests";
+    expect_textures_follow_guests();
+    EXPECT_EQ(seen_by_owner, widget_->region_textures().size());
+}
+
+}  // namespace
+}  // namespace tuckery
