@@ -1,16 +1,59 @@
 #include "save/SaveGame.h"
 
-// Interim service: settings in memory only, until the save issue lands the full document.
+#include "collections/Avatars.h"
+#include "collections/Frames.h"
+#include "collections/Guests.h"
+#include "content/Daily.h"
+#include "save/HotelEvents.h"
+#include "save/SaveDocument.h"
+#include "save/SaveFile.h"
+#include "save/Utf8Text.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <utility>
 
 namespace tuckery {
 namespace {
 
 SaveGame* running = nullptr;
-json interim_settings = json::object();
+
+bool is_true(const json& value) { return value.is_boolean() && value.get<bool>(); }
+
+// Counters read from a file may already sit at the top of the range.
+int plus_one(int value) { return value == INT_MAX ? value : value + 1; }
+
+bool holds_text(const json& list, std::string_view text)
+{
+    return list.is_array() && std::any_of(list.begin(), list.end(), [text](const json& entry) {
+               return entry.is_string() && entry.get_ref<const std::string&>() == text;
+           });
+}
+
+// The date of a history entry, whichever form it has.
+std::string entry_date(const json& entry)
+{
+    return entry.is_object() ? Json::to_text(Json::get(entry, "date")) : Json::to_text(entry);
+}
+
+int duration_days(const json& definition)
+{
+    return std::max(1, Json::to_int(Json::get(definition, "duration_days"), 3));
+}
+
+// Days before 1970 still fall into a cycle and a position, the way the rotation runs on.
+std::int64_t floor_div(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && a < 0); }
+
+int today() { return Daily::day_number(Daily::today_key()); }
 
 }  // namespace
 
-SaveGame::SaveGame(std::filesystem::path) { running = this; }
+SaveGame::SaveGame(std::filesystem::path data_dir) : path_(std::move(data_dir) / FILE_NAME)
+{
+    load_game();
+    running = this;
+}
 
 SaveGame::~SaveGame()
 {
@@ -21,16 +64,513 @@ SaveGame::~SaveGame()
 
 SaveGame* SaveGame::instance() { return running; }
 
+// --- The document and its file -------------------------------------------------------------
+
+void SaveGame::load_game()
+{
+    SaveDocument::Loaded loaded = SaveDocument::load(SaveFile::read(path_));
+    data_ = std::move(loaded.document);
+    if (loaded.migrated) {
+        save_game();
+    }
+}
+
+void SaveGame::save_game()
+{
+    // A failed write is not the player's concern: play goes on from memory and the next
+    // write stores everything.
+    SaveFile::replace(path_, Json::dump(data_));
+}
+
+void SaveGame::_announce_progress()
+{
+    save_game();
+    progress_changed.emit();
+}
+
+const json& SaveGame::_section(std::string_view key) const { return Json::get(data_, key); }
+
+json& SaveGame::_object(std::string_view key)
+{
+    json& section = data_[std::string(key)];
+    if (!section.is_object()) {
+        section = json::object();
+    }
+    return section;
+}
+
+json& SaveGame::_array(std::string_view key)
+{
+    json& section = data_[std::string(key)];
+    if (!section.is_array()) {
+        section = json::array();
+    }
+    return section;
+}
+
+// --- Settings --------------------------------------------------------------------------------
+
 json SaveGame::get_setting(std::string_view key) const
 {
-    const auto it = interim_settings.find(key);
-    return it == interim_settings.end() ? json() : *it;
+    const json& settings = _section("settings");
+    if (settings.is_object()) {
+        const auto stored = settings.find(key);
+        if (stored != settings.end()) {
+            return *stored;
+        }
+    }
+    const json* fallback = SaveDocument::default_setting(key);
+    return fallback ? *fallback : json();
 }
 
 void SaveGame::set_setting(std::string_view key, const json& value)
 {
-    interim_settings[std::string(key)] = value;
+    _object("settings")[std::string(key)] = value;
+    save_game();
     settings_changed.emit();
+}
+
+// --- Saved boards ----------------------------------------------------------------------------
+
+void SaveGame::save_board(std::string_view mode, const json& snapshot)
+{
+    _object("saved_boards")[std::string(mode)] = snapshot;
+    save_game();
+}
+
+json SaveGame::load_board(std::string_view mode) const
+{
+    const json& stored = Json::get(_section("saved_boards"), mode);
+    return stored.is_object() ? stored : json::object();
+}
+
+void SaveGame::clear_board(std::string_view mode)
+{
+    _object("saved_boards").erase(std::string(mode));
+    save_game();
+}
+
+// --- Campaign progress -----------------------------------------------------------------------
+
+bool SaveGame::is_guest_unlocked(std::string_view guest_id) const
+{
+    const json guest = Guests::by_id(guest_id);
+    if (guest.empty()) {
+        return false;
+    }
+    return Json::to_int(Json::get(guest, "unlock_room"), 0) == 0 || holds_text(_section("unlocked_guests"), guest_id);
+}
+
+std::string SaveGame::complete_room(std::string_view room_id, int room_number)
+{
+    json& rooms = _array("completed_rooms");
+    if (!holds_text(rooms, room_id)) {
+        rooms.push_back(std::string(room_id));
+    }
+    data_["last_room"] = std::max(Json::to_int(_section("last_room"), 0), room_number);
+
+    std::string checked_in;
+    // Room 0 is no room: residents are checked in from the start, never by a solve.
+    if (room_number >= 1) {
+        const std::string guest_id = Json::to_text(Json::get(Guests::for_room(room_number), "id"));
+        json& guests = _array("unlocked_guests");
+        if (!guest_id.empty() && !holds_text(guests, guest_id)) {
+            guests.push_back(guest_id);
+            checked_in = guest_id;
+        }
+    }
+    _announce_progress();
+    return checked_in;
+}
+
+int SaveGame::unlocked_count(const json& guests) const
+{
+    if (!guests.is_array()) {
+        return 0;
+    }
+    return static_cast<int>(std::count_if(guests.begin(), guests.end(), [this](const json& guest) {
+        return is_guest_unlocked(Json::to_text(Json::get(guest, "id")));
+    }));
+}
+
+int SaveGame::rooms_completed() const
+{
+    const json& rooms = _section("completed_rooms");
+    return rooms.is_array() ? static_cast<int>(rooms.size()) : 0;
+}
+
+int SaveGame::record_guest_visit(std::string_view id)
+{
+    if (id.empty() || !is_guest_unlocked(id)) {
+        return guest_visits(id);
+    }
+    json& note = _object("guest_notes")[std::string(id)];
+    if (!note.is_object()) {
+        note = json::object();
+    }
+    const int visits = plus_one(Json::to_int(Json::get(note, "visits"), 0));
+    note["visits"] = visits;
+    save_game();
+    return visits;
+}
+
+int SaveGame::guest_visits(std::string_view id) const
+{
+    return Json::to_int(Json::get(Json::get(_section("guest_notes"), id), "visits"), 0);
+}
+
+int SaveGame::story_line_count(std::string_view id) const
+{
+    if (!is_guest_unlocked(id)) {
+        return 0;
+    }
+    const int visits = guest_visits(id);
+    return visits >= 7 ? 3 : (visits >= 3 ? 2 : 1);
+}
+
+// --- Daily record and the seven-day gift ---------------------------------------------------
+
+std::optional<int> SaveGame::_day_of(std::string_view key)
+{
+    // Day 0 is also the answer for a malformed key; only 1970-01-01 itself is day 0.
+    const int day = Daily::day_number(key);
+    if (day == 0 && key != Daily::key_from_day_number(0)) {
+        return std::nullopt;
+    }
+    return day;
+}
+
+const json& SaveGame::_daily() const
+{
+    static const json fallback = SaveDocument::_default_daily();
+    const json& daily = _section("daily");
+    return daily.is_object() ? daily : fallback;
+}
+
+json& SaveGame::daily_data()
+{
+    json& daily = data_["daily"];
+    if (!daily.is_object()) {
+        daily = SaveDocument::_default_daily();
+    }
+    return daily;
+}
+
+int SaveGame::daily_streak() const
+{
+    const auto last = _day_of(Json::to_text(Json::get(_daily(), "last_completed")));
+    const int now = today();
+    if (!last || (*last != now && *last != now - 1)) {
+        return 0;
+    }
+    return _count_in_daily("streak");
+}
+
+int SaveGame::best_streak() const { return _count_in_daily("best_streak"); }
+
+int SaveGame::_count_in_daily(std::string_view key) const
+{
+    // A count below zero can only come from a damaged file; it means no streak.
+    return std::max(0, Json::to_int(Json::get(_daily(), key), 0));
+}
+
+bool SaveGame::daily_completed_today() const
+{
+    return Json::to_text(Json::get(_daily(), "last_completed")) == Daily::today_key();
+}
+
+bool SaveGame::complete_daily(std::string_view key, int seconds)
+{
+    if (key.empty() || key != Daily::today_key()) {
+        return false;
+    }
+    json& daily = daily_data();
+    const std::string last_key = Json::to_text(Json::get(daily, "last_completed"));
+    if (last_key == key) {
+        return false;
+    }
+    const int day = Daily::day_number(key);
+    const auto last = _day_of(last_key);
+    const int streak = last && *last == day - 1 ? plus_one(_count_in_daily("streak")) : 1;
+    daily["streak"] = streak;
+    daily["last_completed"] = std::string(key);
+    daily["best_streak"] = std::max(best_streak(), streak);
+
+    json entry = {{"date", std::string(key)}, {"seconds", std::max(0, seconds)}};
+    json& history = daily["history"];
+    if (!history.is_array()) {
+        history = json::array();
+    }
+    const auto same_day =
+        std::find_if(history.begin(), history.end(), [key](const json& e) { return entry_date(e) == key; });
+    if (same_day != history.end()) {
+        *same_day = std::move(entry);
+    } else {
+        history.push_back(std::move(entry));
+        while (history.size() > HISTORY_MAX_ENTRIES) {
+            history.erase(history.begin());
+        }
+    }
+
+    _count_event_day(key);
+    _announce_progress();
+    return true;
+}
+
+json SaveGame::daily_entries() const
+{
+    const json& history = Json::get(_daily(), "history");
+    return history.is_array() ? history : json::array();
+}
+
+std::vector<std::string> SaveGame::daily_history() const
+{
+    std::vector<std::string> dates;
+    const json& history = Json::get(_daily(), "history");
+    if (history.is_array()) {
+        for (const json& entry : history) {
+            dates.push_back(entry_date(entry));
+        }
+    }
+    return dates;
+}
+
+int SaveGame::total_dailies() const
+{
+    const json& history = Json::get(_daily(), "history");
+    return history.is_array() ? static_cast<int>(history.size()) : 0;
+}
+
+json SaveGame::gift_claimed() const
+{
+    const json& gifts = _section("gift_claimed");
+    return gifts.is_array() ? gifts : json::array();
+}
+
+bool SaveGame::claim_gift()
+{
+    json& gifts = _array("gift_claimed");
+    if (best_streak() < 7 || holds_text(gifts, "7day")) {
+        return false;
+    }
+    gifts.push_back("7day");
+    _announce_progress();
+    return true;
+}
+
+// --- Hotel events ------------------------------------------------------------------------------
+
+const json& SaveGame::event_defs() const { return HotelEvents::all(); }
+
+int SaveGame::event_cycle_length() const
+{
+    std::int64_t length = 0;
+    for (const json& definition : event_defs()) {
+        length += duration_days(definition);
+    }
+    return static_cast<int>(std::clamp<std::int64_t>(length, 1, INT_MAX));
+}
+
+int SaveGame::_current_cycle() const { return static_cast<int>(floor_div(today(), event_cycle_length())); }
+
+json SaveGame::current_event() const
+{
+    const std::int64_t length = event_cycle_length();
+    const std::int64_t day = today();
+    const std::int64_t position = day - floor_div(day, length) * length;
+    std::int64_t start = 0;
+    for (const json& definition : event_defs()) {
+        start += duration_days(definition);
+        if (position < start) {
+            json event = definition;
+            event["cycle"] = _current_cycle();
+            return event;
+        }
+    }
+    return json::object();
+}
+
+json SaveGame::event_state(std::string_view id, int cycle) const
+{
+    const json& stored = Json::get(_section("events"), id);
+    if (stored.is_object() && Json::to_int(Json::get(stored, "cycle"), -1) == cycle) {
+        return stored;
+    }
+    return {{"cycle", cycle}, {"progress", 0}, {"claimed", false}, {"last_date", ""}};
+}
+
+bool SaveGame::_count_event_day(std::string_view date_key)
+{
+    const json event = current_event();
+    const std::string id = Json::to_text(Json::get(event, "id"));
+    if (id.empty()) {
+        return false;
+    }
+    const int cycle = Json::to_int(Json::get(event, "cycle"));
+    json state = event_state(id, cycle);
+    if (Json::to_text(Json::get(state, "last_date")) == date_key) {
+        return false;
+    }
+    state["cycle"] = cycle;
+    state["last_date"] = std::string(date_key);
+    state["progress"] = std::min(EVENT_GOAL, plus_one(Json::to_int(Json::get(state, "progress"), 0)));
+    _object("events")[id] = std::move(state);
+    return true;
+}
+
+void SaveGame::record_daily_event_progress(std::string_view date_key)
+{
+    if (_count_event_day(date_key)) {
+        save_game();
+    }
+}
+
+int SaveGame::event_progress(std::string_view id) const
+{
+    const std::string event_id = id.empty() ? Json::to_text(Json::get(current_event(), "id")) : std::string(id);
+    return Json::to_int(Json::get(event_state(event_id, _current_cycle()), "progress"), 0);
+}
+
+bool SaveGame::event_claimable(std::string_view id) const
+{
+    const json state = event_state(id, _current_cycle());
+    return Json::to_int(Json::get(state, "progress"), 0) >= EVENT_GOAL && !is_true(Json::get(state, "claimed"));
+}
+
+bool SaveGame::claim_event(std::string_view id)
+{
+    if (!event_claimable(id)) {
+        return false;
+    }
+    json state = event_state(id, _current_cycle());
+    state["claimed"] = true;
+    _object("events")[std::string(id)] = std::move(state);
+    _announce_progress();
+    return true;
+}
+
+bool SaveGame::event_claimed(std::string_view id) const
+{
+    return is_true(Json::get(event_state(id, _current_cycle()), "claimed"));
+}
+
+std::vector<std::string> SaveGame::claimed_event_frames() const
+{
+    std::vector<std::string> frames;
+    for (const json& definition : event_defs()) {
+        const json& state = Json::get(_section("events"), Json::to_text(Json::get(definition, "id")));
+        if (is_true(Json::get(state, "claimed"))) {
+            frames.push_back(Json::to_text(Json::get(definition, "reward_frame")));
+        }
+    }
+    return frames;
+}
+
+// --- Achievements ------------------------------------------------------------------------------
+
+json SaveGame::achievements() const
+{
+    const int rooms = rooms_completed();
+    const int best = best_streak();
+    return {
+        {"first_room", rooms >= 1},
+        {"ten_rooms", rooms >= 10},
+        {"thirty_rooms", rooms >= 30},
+        {"all_guests", unlocked_count(Guests::all()) >= 25},
+        {"streak_3", best >= 3},
+        {"streak_7", best >= 7},
+        {"daily_10", total_dailies() >= 10},
+        {"week_gift", holds_text(_section("gift_claimed"), "7day")},
+    };
+}
+
+// --- Profile -------------------------------------------------------------------------------------
+
+std::string SaveGame::selected_frame() const { return Json::to_text(_section("profile_frame"), "plain"); }
+
+std::string SaveGame::selected_avatar() const { return Json::to_text(_section("avatar_id"), "crumb"); }
+
+void SaveGame::select_frame(std::string_view id)
+{
+    data_["profile_frame"] = std::string(id);
+    _announce_progress();
+}
+
+void SaveGame::select_avatar(std::string_view id)
+{
+    data_["avatar_id"] = std::string(id);
+    _announce_progress();
+}
+
+void SaveGame::apply_profile(std::string_view avatar_id, std::string_view frame_id)
+{
+    data_["avatar_id"] = std::string(avatar_id);
+    data_["profile_frame"] = std::string(frame_id);
+    _announce_progress();
+}
+
+std::string SaveGame::player_name() const
+{
+    return Json::to_text(_section("player_name"), SaveDocument::DEFAULT_NAME);
+}
+
+void SaveGame::set_player_name(std::string_view value)
+{
+    const std::string valid = Utf8Text::repaired(value);
+    const std::string_view name = Utf8Text::first_chars(Utf8Text::trimmed(valid), NAME_MAX_CHARS);
+    data_["player_name"] = name.empty() ? std::string(SaveDocument::DEFAULT_NAME) : std::string(name);
+    _announce_progress();
+}
+
+std::string SaveGame::player_id() const { return Json::to_text(_section("player_id")); }
+
+bool SaveGame::is_theme_unlocked(std::string_view id) const
+{
+    const auto theme =
+        std::find_if(THEMES.begin(), THEMES.end(), [id](const Theme& candidate) { return candidate.id == id; });
+    if (theme == THEMES.end()) {
+        return false;
+    }
+    if (theme->id == "gold") {
+        return holds_text(_section("gift_claimed"), "7day");
+    }
+    return rooms_completed() >= theme->rooms && best_streak() >= theme->streak;
+}
+
+std::string SaveGame::theme_id() const
+{
+    const std::string id = data_.contains("player_theme") ? Json::to_text(_section("player_theme"))
+                                                          : Json::to_text(get_setting("theme"));
+    return is_theme_unlocked(id) ? id : "cream";
+}
+
+void SaveGame::select_theme(std::string_view id)
+{
+    if (!is_theme_unlocked(id)) {
+        return;
+    }
+    data_["player_theme"] = std::string(id);
+    _object("settings")["theme"] = std::string(id);
+    save_game();
+    settings_changed.emit();
+    progress_changed.emit();
+}
+
+void SaveGame::reset_progress()
+{
+    data_["completed_rooms"] = json::array();
+    data_["unlocked_guests"] = json::array();
+    data_["last_room"] = 0;
+    data_["saved_boards"] = json::object();
+    data_["guest_notes"] = json::object();
+    data_["events"] = json::object();
+    if (!Frames::is_unlocked(selected_frame(), *this)) {
+        data_["profile_frame"] = "plain";
+    }
+    if (!Avatars::is_unlocked(selected_avatar(), *this)) {
+        data_["avatar_id"] = "crumb";
+    }
+    _announce_progress();
 }
 
 }  // namespace tuckery

@@ -1,34 +1,147 @@
 #pragma once
-// The one stateful service: the save document in memory, written whole to
-// "tuckery_save.json" after every change. (Skeleton: the save issue fills in the rest.)
+// The one stateful service: the save document in memory, loaded once at start, written whole
+// to "tuckery_save.json" after every change, and announced through two signals.
 
+#include "collections/ProgressView.h"
 #include "core/Json.h"
 #include "core/Signal.h"
 
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tuckery {
 
-class SaveGame {
+class SaveGame final : public ProgressView {
 public:
     static constexpr std::string_view FILE_NAME = "tuckery_save.json";
 
+    struct Theme {
+        std::string_view id;
+        std::string_view name;
+        std::string_view background;  // base colour, six hex digits
+        int rooms;                     // rooms completed needed
+        int streak;                    // best daily streak needed
+    };
+    // The wallpapers, in the picker's order. "gold" follows the seven-day gift alone.
+    static constexpr std::array<Theme, 5> THEMES = {{
+        {"cream", "Cream", "fbf1df", 0, 0},
+        {"sage", "Sage", "dce9df", 10, 0},
+        {"rose", "Rose", "f6dfdc", 0, 3},
+        {"dusk", "Dusk", "e4dfef", 20, 0},
+        {"gold", "Gold", "f7e7bc", 0, 0},
+    }};
+
     // Loads from data_dir at once. The newest live instance is the running service.
     explicit SaveGame(std::filesystem::path data_dir);
-    ~SaveGame();
+    ~SaveGame() override;
     SaveGame(const SaveGame&) = delete;
     SaveGame& operator=(const SaveGame&) = delete;
 
     // The running service, or nullptr when none exists (tools, some tests).
     static SaveGame* instance();
 
+    // --- The document and its file ---------------------------------------------------------
+    json& data() { return data_; }
+    const json& data() const { return data_; }
+    const std::filesystem::path& path() const { return path_; }
+    // Replaces the document by the file's, repaired and migrated; a migrated one is written back.
+    void load_game();
+    // Writes the whole document; a write that fails leaves the old file and changes nothing.
+    void save_game();
+
+    // --- Settings ---------------------------------------------------------------------------
+    // The stored value, else the default, else null.
     json get_setting(std::string_view key) const;
+    // Stored as given: the clamps belong to the load.
     void set_setting(std::string_view key, const json& value);
+
+    // --- Saved boards, one per mode ("campaign", "daily", "free") -----------------------------
+    void save_board(std::string_view mode, const json& snapshot);
+    json load_board(std::string_view mode) const;
+    void clear_board(std::string_view mode);
+
+    // --- Campaign progress ------------------------------------------------------------------
+    bool is_guest_unlocked(std::string_view guest_id) const override;
+    // Records a solved room; the id of a newly checked-in guest, or "".
+    std::string complete_room(std::string_view room_id, int room_number);
+    int unlocked_count(const json& guests) const;
+    int rooms_completed() const override;
+    int record_guest_visit(std::string_view id);
+    int guest_visits(std::string_view id) const;
+    int story_line_count(std::string_view id) const;
+
+    // --- Daily record and the seven-day gift --------------------------------------------------
+    json& daily_data();
+    int daily_streak() const;
+    int best_streak() const override;
+    bool daily_completed_today() const;
+    // Whether the completion counted: key must be today's and not counted yet.
+    bool complete_daily(std::string_view key, int seconds = 0);
+    json daily_entries() const;
+    std::vector<std::string> daily_history() const;
+    int total_dailies() const;
+    json gift_claimed() const;
+    bool claim_gift();
+
+    // --- Hotel events ---------------------------------------------------------------------------
+    const json& event_defs() const;
+    int event_cycle_length() const;
+    json current_event() const;
+    json event_state(std::string_view id, int cycle) const;
+    void record_daily_event_progress(std::string_view date_key);
+    // Of the current event when id is empty.
+    int event_progress(std::string_view id = "") const;
+    bool event_claimable(std::string_view id) const;
+    bool claim_event(std::string_view id);
+    bool event_claimed(std::string_view id) const;
+    std::vector<std::string> claimed_event_frames() const override;
+
+    // --- Achievements, computed at each call ----------------------------------------------------
+    json achievements() const;
+
+    // --- Profile: look, name and id, wallpapers, reset ------------------------------------------
+    std::string selected_frame() const;
+    std::string selected_avatar() const;
+    void select_frame(std::string_view id);
+    void select_avatar(std::string_view id);
+    void apply_profile(std::string_view avatar_id, std::string_view frame_id);
+    std::string player_name() const;
+    // Trimmed, then cut to 18 characters; blank becomes "Innkeeper".
+    void set_player_name(std::string_view value);
+    std::string player_id() const;
+    bool is_theme_unlocked(std::string_view id) const;
+    // The wallpaper in use: the chosen one while it is unlocked, else "cream".
+    std::string theme_id() const;
+    void select_theme(std::string_view id);
+    // Wipes campaign progress, saved boards and events; keeps settings, daily record and identity.
+    void reset_progress();
+
+    static constexpr std::size_t NAME_MAX_CHARS = 18;
+    static constexpr std::size_t HISTORY_MAX_ENTRIES = 60;
+    static constexpr int EVENT_GOAL = 3;
 
     Signal settings_changed;
     Signal progress_changed;
+
+private:
+    // Writes the document, then tells the listeners: they always find the change on disk.
+    void _announce_progress();
+    const json& _section(std::string_view key) const;
+    json& _object(std::string_view key);
+    json& _array(std::string_view key);
+    const json& _daily() const;
+    int _count_in_daily(std::string_view key) const;
+    int _current_cycle() const;
+    // Counts a daily room for the current event in memory; whether anything changed.
+    bool _count_event_day(std::string_view date_key);
+    static std::optional<int> _day_of(std::string_view key);
+
+    std::filesystem::path path_;
+    json data_;
 };
 
 }  // namespace tuckery

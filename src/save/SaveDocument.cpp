@@ -1,0 +1,253 @@
+#include "save/SaveDocument.h"
+
+#include "core/Clock.h"
+#include "core/TextHash.h"
+#include "save/Utf8Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tuckery {
+namespace {
+
+struct Clamp {
+    std::string_view key;
+    double lo;
+    double hi;
+};
+
+constexpr std::array<Clamp, 4> CLAMPS = {{
+    {"hold_seconds", 0.1, 1.0},
+    {"music_volume", 0.0, 1.0},
+    {"sfx_volume", 0.0, 1.0},
+    {"ui_scale", 1.0, 1.3},
+}};
+
+bool same_kind(const json& value, const json& default_value)
+{
+    if (default_value.is_boolean()) {
+        return value.is_boolean();
+    }
+    if (default_value.is_string()) {
+        return value.is_string();
+    }
+    return value.is_number();
+}
+
+bool is_filled_text(const json& value) { return value.is_string() && !value.get_ref<const std::string&>().empty(); }
+
+bool is_blank_text(const json& value)
+{
+    return !value.is_string() || Utf8Text::trimmed(value.get_ref<const std::string&>()).empty();
+}
+
+void ensure_object(json& document, const char* key)
+{
+    if (!document[key].is_object()) {
+        document[key] = json::object();
+    }
+}
+
+}  // namespace
+
+const std::array<SaveDocument::Setting, 13> SaveDocument::DEFAULTS = {{
+    {"patterns", true},
+    {"show_timer", true},
+    {"reduce_motion", false},
+    {"hold_seconds", 0.35},
+    {"double_tap_place", true},
+    {"music", true},
+    {"music_volume", 0.7},
+    {"sfx", true},
+    {"sfx_volume", 0.8},
+    {"difficulty", "normal"},
+    {"theme", "cream"},
+    {"ui_scale", 1.0},
+    {"haptics", true},
+}};
+
+json SaveDocument::default_settings()
+{
+    json settings = json::object();
+    for (const auto& setting : DEFAULTS) {
+        settings[std::string(setting.key)] = setting.value;
+    }
+    return settings;
+}
+
+const json* SaveDocument::default_setting(std::string_view key)
+{
+    const auto it = std::find_if(DEFAULTS.begin(), DEFAULTS.end(), [key](const Setting& s) { return s.key == key; });
+    return it == DEFAULTS.end() ? nullptr : &it->value;
+}
+
+json SaveDocument::_default_daily()
+{
+    return {{"last_completed", ""}, {"streak", 0}, {"best_streak", 0}, {"history", json::array()}};
+}
+
+json SaveDocument::_default_data()
+{
+    return {
+        {"version", VERSION},
+        {"completed_rooms", json::array()},
+        {"unlocked_guests", json::array()},
+        {"guest_notes", json::object()},
+        {"events", json::object()},
+        {"settings", default_settings()},
+        {"last_room", 0},
+        {"daily", _default_daily()},
+        {"profile_frame", "plain"},
+        {"avatar_id", "crumb"},
+        {"player_name", DEFAULT_NAME},
+        {"player_id", _new_player_id()},
+        {"achievements", json::object()},
+        {"gift_claimed", json::array()},
+        {"saved_boards", json::object()},
+    };
+}
+
+std::string SaveDocument::_new_player_id()
+{
+    const std::string seed = "Tuckery" + std::to_string(Clock::now().unix_seconds());
+    // Widen before taking the absolute value: the hash read as signed may be INT32_MIN.
+    const std::int64_t signed_hash = static_cast<std::int32_t>(TextHash::of(seed));
+    const auto value = static_cast<unsigned>(std::llabs(signed_hash) % 16777215);
+    char id[16];
+    std::snprintf(id, sizeof id, "RAT-%06X", value);
+    return id;
+}
+
+SaveDocument::Loaded SaveDocument::load(const std::optional<std::string>& text)
+{
+    Loaded loaded{_default_data(), false};
+    json& document = loaded.document;
+    int stored_version = VERSION;
+
+    const std::optional<json> parsed = text ? Json::parse(*text) : std::nullopt;
+    if (parsed && parsed->is_object()) {
+        // Anything but a number (absent, text, ...) reads as the oldest version.
+        stored_version = Json::to_int(Json::get(*parsed, "version"), 1);
+        for (const auto& [key, value] : parsed->items()) {
+            document[key] = value;
+        }
+    }
+
+    _repair_settings(document["settings"]);
+    _repair_daily(document);
+    _repair_look(document);
+    _repair_history(document);
+    _repair_identity(document);
+    _repair_sections(document);
+
+    if (stored_version < 2) {
+        document["settings"]["double_tap_place"] = true;
+    }
+    loaded.migrated = stored_version < VERSION;
+
+    _keep_text_entries(document["completed_rooms"]);
+    _keep_text_entries(document["unlocked_guests"]);
+
+    if (loaded.migrated) {
+        document["version"] = VERSION;
+    }
+    return loaded;
+}
+
+void SaveDocument::_repair_settings(json& settings)
+{
+    if (!settings.is_object()) {
+        settings = default_settings();
+    }
+    for (const auto& setting : DEFAULTS) {
+        json& value = settings[std::string(setting.key)];
+        if (!same_kind(value, setting.value)) {
+            value = setting.value;
+        }
+    }
+    for (const auto& clamp : CLAMPS) {
+        json& value = settings[std::string(clamp.key)];
+        const double real = value.get<double>();
+        // Reals from a file are finite; a NaN could only come from a caller, and has no place.
+        value = std::isnan(real) ? default_setting(clamp.key)->get<double>() : std::clamp(real, clamp.lo, clamp.hi);
+    }
+}
+
+void SaveDocument::_repair_daily(json& document)
+{
+    json& daily = document["daily"];
+    if (!daily.is_object()) {
+        daily = _default_daily();
+    }
+    const json defaults = _default_daily();
+    for (const auto& [key, value] : defaults.items()) {
+        if (!daily.contains(key)) {
+            daily[key] = value;
+        }
+    }
+}
+
+void SaveDocument::_repair_history(json& document)
+{
+    json& history = document["daily"]["history"];
+    if (!history.is_array()) {
+        history = json::array();
+        return;
+    }
+    for (json& entry : history) {
+        if (!entry.is_object()) {
+            // The older form: a plain date key with no time.
+            entry = {{"date", Json::to_text(entry)}, {"seconds", 0}};
+        }
+    }
+}
+
+void SaveDocument::_repair_look(json& document)
+{
+    if (!is_filled_text(document["profile_frame"])) {
+        document["profile_frame"] = "plain";
+    }
+    if (!is_filled_text(document["avatar_id"])) {
+        document["avatar_id"] = "crumb";
+    }
+}
+
+void SaveDocument::_repair_identity(json& document)
+{
+    if (is_blank_text(document["player_name"])) {
+        document["player_name"] = DEFAULT_NAME;
+    }
+    if (!is_filled_text(document["player_id"])) {
+        document["player_id"] = _new_player_id();
+    }
+}
+
+void SaveDocument::_repair_sections(json& document)
+{
+    for (const char* key : {"achievements", "saved_boards", "guest_notes", "events"}) {
+        ensure_object(document, key);
+    }
+    if (!document["gift_claimed"].is_array()) {
+        document["gift_claimed"] = json::array();
+    }
+}
+
+void SaveDocument::_keep_text_entries(json& list)
+{
+    if (!list.is_array()) {
+        list = json::array();
+        return;
+    }
+    json texts = json::array();
+    for (const json& entry : list) {
+        if (entry.is_string()) {
+            texts.push_back(entry);
+        }
+    }
+    list = std::move(texts);
+}
+
+}  // namespace tuckery
