@@ -26,7 +26,7 @@ using namespace tuckery::art;
 namespace {
 
 // Twice the largest size the game shows each picture at, so they stay crisp on phones.
-constexpr int HEAD = 160;    // shown at 28 to 96 units
+constexpr int HEAD = 192;    // shown at 28 to 96 units (the profile preview)
 constexpr int CARD = 400;    // shown at 180 x 180
 constexpr int THUMB_W = 200; // shown at 94 x 96
 constexpr int THUMB_H = 204;
