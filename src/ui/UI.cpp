@@ -1,10 +1,18 @@
 #include "ui/UI.h"
 
+#include "collections/Frames.h"
 #include "core/Json.h"
 #include "save/SaveGame.h"
+#include "ui/BoxShadow.h"
+#include "ui/DragScroll.h"
+#include "ui/KitButton.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Picture.h"
 #include "ui/Resources.h"
 #include "ui/Vibration.h"
 
+#include <QBoxLayout>
 #include <QObject>
 #include <QVariant>
 #include <QWidget>
@@ -127,6 +135,188 @@ QString UI::place_hint()
     const bool double_tap = !save || setting_on("double_tap_place");
     return double_tap ? QStringLiteral("Tap = X · Double-tap or right-click = check in")
                       : QStringLiteral("Tap = X · Hold or right-click = check in");
+}
+
+QLabel* UI::label(const QString& text, int size, const Color& color, bool heading)
+{
+    auto* label = new Label(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFont(heading || size >= HEADING_FONT_FROM ? heading_font() : body_font());
+    set_text_color(label, color);
+    set_font_size(label, size);
+    return label;
+}
+
+QLabel* UI::heading(const QString& text, int size, const Color& color) { return label(text, size, color, true); }
+
+QLabel* UI::body(const QString& text, const Color& color, int size) { return label(text, size, color, false); }
+
+QLabel* UI::caption(const QString& text, const Color& color) { return label(text, CAPTION, color, false); }
+
+KitButton* UI::button(const QString& text, bool primary, int min_height)
+{
+    const Color fill = primary ? Palette::ORANGE : Palette::PAPER;
+    const KitButton::Look look{_button_style(fill), qcolor(fill.lightened(0.05)), qcolor(fill.darkened(0.07)),
+                               qcolor(fill.lightened(0.05)), qcolor(primary ? Palette::WHITE : Palette::INK)};
+    auto* button = new KitButton(text, look);
+    button->setMinimumHeight(min_height);
+    button->setFont(heading_font());
+    set_font_size(button, BTN_FONT);
+    return button;
+}
+
+KitButton* UI::red_button(const QString& text, int min_height)
+{
+    const Color fill = Palette::RED;
+    const KitButton::Look look{_red_style(), qcolor(fill.lightened(0.07)), qcolor(fill.darkened(0.1)), qcolor(fill),
+                               qcolor(Palette::WHITE)};
+    auto* button = new KitButton(text, look);
+    button->setMinimumHeight(min_height);
+    button->setFont(heading_font());
+    set_font_size(button, BTN_FONT);
+    return button;
+}
+
+KitButton* UI::round_button(const QString& icon_path, int size)
+{
+    const Color fill = Palette::PAPER;
+    const KitButton::Look look{_round_style(fill), qcolor(fill.lightened(0.04)), qcolor(fill.darkened(0.06)),
+                               qcolor(fill.lightened(0.04)), qcolor(Palette::INK)};
+    auto* button = new KitButton(QString(), look);
+    button->setMinimumSize(size, size);
+    button->set_picture(icon_path.toStdString());
+    return button;
+}
+
+Picture* UI::icon(const QString& path, int size, const Color& color)
+{
+    auto* picture = new Picture(path.toStdString());
+    picture->setMinimumSize(size, size);
+    picture->set_tint(qcolor(color));
+    set_pointer_mode(picture, PointerMode::Ignore);
+    return picture;
+}
+
+Panel* UI::panel(const Color& color, int radius, int margin) { return new Panel(_panel_style(color, radius, margin)); }
+
+QWidget* UI::spacer(int height)
+{
+    auto* spacer = new QWidget;
+    spacer->setMinimumSize(0, height);
+    set_pointer_mode(spacer, PointerMode::Ignore);
+    return spacer;
+}
+
+Panel* UI::frame_panel(std::string_view id, int size)
+{
+    auto* frame = new Panel(style_for(id, size));
+    frame->setMinimumSize(size, size);
+    return frame;
+}
+
+QVBoxLayout* UI::column(QWidget* owner, int spacing)
+{
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+QHBoxLayout* UI::row(QWidget* owner, int spacing)
+{
+    auto* layout = new QHBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+void UI::set_text_color(QWidget* widget, const Color& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, qcolor(color));
+    widget->setPalette(palette);
+}
+
+BoxStyle UI::_button_style(const Color& fill)
+{
+    return {.fill = qcolor(fill),
+            .radius = 26,
+            .margins = QMargins(18, 10, 18, 10),
+            .shadow = BoxStyle::shadow_of(0.16),
+            .shadow_size = 5,
+            .shadow_offset = 3};
+}
+
+BoxStyle UI::_round_style(const Color& fill)
+{
+    return {.fill = qcolor(fill),
+            .radius = 26,
+            .margins = QMargins(10, 10, 10, 10),
+            .shadow = BoxStyle::shadow_of(0.12),
+            .shadow_size = 4,
+            .shadow_offset = 2};
+}
+
+BoxStyle UI::_panel_style(const Color& fill, int radius, int margin)
+{
+    return {.fill = qcolor(fill),
+            .radius = radius,
+            .margins = QMargins(margin, margin, margin, margin),
+            .shadow = BoxStyle::shadow_of(0.12),
+            .shadow_size = 5,
+            .shadow_offset = 3};
+}
+
+BoxStyle UI::_red_style() { return {.fill = qcolor(Palette::RED), .radius = 26, .margins = QMargins(16, 10, 16, 10)}; }
+
+BoxStyle UI::style_for(std::string_view id, int size)
+{
+    const FrameStyle frame = Frames::style_for(id, size);
+    const int m = frame.content_margin;
+    return {.fill = qcolor(frame.background),
+            .radius = frame.corner_radius,
+            .border_width = frame.border_width,
+            .border = qcolor(frame.border_color),
+            .margins = QMargins(m, m, m, m),
+            .shadow = qcolor(frame.shadow_color),
+            .shadow_size = frame.shadow_size,
+            .shadow_offset = frame.shadow_offset_y};
+}
+
+void UI::set_pointer_mode(QWidget* widget, PointerMode mode)
+{
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents, mode == PointerMode::Ignore);
+    if (mode == PointerMode::Pass) {
+        DragScroll::watch(widget);
+    } else {
+        DragScroll::unwatch(widget);
+    }
+}
+
+UI::PointerMode UI::pointer_mode(const QWidget* widget)
+{
+    if (widget->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+        return PointerMode::Ignore;
+    }
+    return DragScroll::watches(widget) ? PointerMode::Pass : PointerMode::Stop;
+}
+
+void UI::pass_scroll_input(QObject* root, const QList<QWidget*>& skip)
+{
+    if (!root) {
+        return;
+    }
+    if (auto* widget = qobject_cast<QWidget*>(root); widget && !skip.contains(widget) && !BoxShadow::is_shadow(widget)) {
+        set_pointer_mode(widget, PointerMode::Pass);
+    }
+    const QObjectList children = root->children();
+    for (QObject* child : children) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || !skip.contains(widget)) {
+            pass_scroll_input(child, skip);
+        }
+    }
 }
 
 bool UI::is_mobile()

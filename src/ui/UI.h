@@ -4,6 +4,7 @@
 // two fonts, made on first use.
 
 #include "core/Palette.h"
+#include "ui/BoxStyle.h"
 
 #include <QFont>
 #include <QList>
@@ -11,10 +12,19 @@
 
 #include <string_view>
 
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
 class QObject;
+class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace tuckery {
+
+class KitButton;
+class Panel;
+class Picture;
 
 class UI {
 public:
@@ -57,6 +67,44 @@ public:
     static void apply_scale(QObject* root);
     static void haptic(bool strong = false);
     static QString place_hint();
+
+    // Widget builders: each returns a new widget without a parent.
+    static QLabel* label(const QString& text, int size = BODY, const Color& color = Palette::INK, bool heading = false);
+    static QLabel* heading(const QString& text, int size = H2, const Color& color = Palette::INK);
+    static QLabel* body(const QString& text, const Color& color = Palette::INK, int size = BODY);
+    static QLabel* caption(const QString& text, const Color& color = Palette::MUTED);
+    static KitButton* button(const QString& text, bool primary = false, int min_height = BTN_H);
+    // The destructive action's button (quit, reset): red, no shadow.
+    static KitButton* red_button(const QString& text, int min_height = BTN_H);
+    static KitButton* round_button(const QString& icon_path, int size = 48);
+    static Picture* icon(const QString& path, int size = 20, const Color& color = Palette::MUTED);
+    static Panel* panel(const Color& color = Palette::PAPER, int radius = RADIUS, int margin = 16);
+    static QWidget* spacer(int height = GAP);
+    // A profile frame drawn at size, at least size × size; unknown ids draw "plain".
+    static Panel* frame_panel(std::string_view id, int size);
+
+    // Layouts without margins of their own, for panels (whose margins are their contents margins).
+    static QVBoxLayout* column(QWidget* owner, int spacing = 0);
+    static QHBoxLayout* row(QWidget* owner, int spacing = 0);
+    // Text colour of a label (status lines change theirs).
+    static void set_text_color(QWidget* widget, const Color& color);
+    static QColor qcolor(const Color& color) { return BoxStyle::qcolor(color); }
+
+    // Styles.
+    static BoxStyle _button_style(const Color& fill);
+    static BoxStyle _round_style(const Color& fill);
+    static BoxStyle _panel_style(const Color& fill, int radius, int margin);
+    static BoxStyle _red_style();
+    static BoxStyle style_for(std::string_view id, int size);
+
+    // Pointer modes: stop takes pointer events for itself; pass takes them and lets the scroll
+    // area above turn a drag into scrolling; ignore lets them through to what lies behind.
+    enum class PointerMode { Stop, Pass, Ignore };
+    static void set_pointer_mode(QWidget* widget, PointerMode mode);
+    static PointerMode pointer_mode(const QWidget* widget);
+    // Pass mode for root and everything under it, except the widgets in skip and all inside them
+    // (root itself may be skipped and still have its children visited).
+    static void pass_scroll_input(QObject* root, const QList<QWidget*>& skip = {});
 
     // Screen insets: fixed per platform kind, not read from the device.
     static int safe_top();

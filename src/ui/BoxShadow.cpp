@@ -1,0 +1,150 @@
+#include "ui/BoxShadow.h"
+
+#include "ui/BoxStyle.h"
+
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace tuckery {
+namespace {
+
+constexpr const char* SHADOW_PAINTER = "tuckery_shadow";
+
+class ShadowPainter final : public QWidget {
+public:
+    ShadowPainter(QWidget* parent, QColor color, int size, int radius)
+        : QWidget(parent), color_(color), size_(size), radius_(radius)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setProperty(SHADOW_PAINTER, true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        // Layers grown by 0 … size, each faint: their overlap fades the shadow out over size units.
+        const QRectF box = QRectF(rect()).adjusted(size_, size_, -size_, -size_);
+        const qreal radius = std::min<qreal>(radius_, std::min(box.width(), box.height()) / 2);
+        QColor layer = color_;
+        layer.setAlphaF(color_.alphaF() / float(size_ + 1));
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int grow = size_; grow >= 0; --grow) {
+            QPainterPath path;
+            path.addRoundedRect(box.adjusted(-grow, -grow, grow, grow), radius + grow, radius + grow);
+            painter.fillPath(path, layer);
+        }
+    }
+
+private:
+    QColor color_;
+    int size_;
+    int radius_;
+};
+
+// A plain container that draws nothing of its own: a shadow may show through it.
+bool is_clear(const QWidget* widget)
+{
+    return widget->metaObject() == &QWidget::staticMetaObject && !widget->autoFillBackground() &&
+           !widget->testAttribute(Qt::WA_StyleSheet);
+}
+
+bool is_viewport(const QWidget* widget)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
+    return area && area->viewport() == widget;
+}
+
+}  // namespace
+
+BoxShadow::BoxShadow(QWidget* box, QColor color, int size, int offset, int radius)
+    : QObject(box), box_(box), color_(color), size_(size), offset_(offset), radius_(radius)
+{
+    _follow();
+}
+
+BoxShadow::~BoxShadow()
+{
+    _watch({});
+    delete painter_;
+}
+
+void BoxShadow::apply(QWidget* box, const BoxStyle& style)
+{
+    delete box->findChild<BoxShadow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (style.has_shadow()) {
+        new BoxShadow(box, style.shadow, style.shadow_size, style.shadow_offset, style.radius);
+    }
+}
+
+QWidget* BoxShadow::painter_of(const QWidget* box)
+{
+    const auto* shadow = box->findChild<BoxShadow*>(QString(), Qt::FindDirectChildrenOnly);
+    return shadow ? shadow->painter_.data() : nullptr;
+}
+
+bool BoxShadow::is_shadow(const QWidget* widget) { return widget->property(SHADOW_PAINTER).toBool(); }
+
+bool BoxShadow::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+    case QEvent::ZOrderChange:
+        _follow();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void BoxShadow::_watch(const QList<QWidget*>& chain)
+{
+    for (const QPointer<QWidget>& widget : std::as_const(watched_)) {
+        if (widget) {
+            widget->removeEventFilter(this);
+        }
+    }
+    watched_.clear();
+    for (QWidget* widget : chain) {
+        widget->installEventFilter(this);
+        watched_.append(widget);
+    }
+}
+
+// The painter lives in the highest ancestor reachable through clear containers (so a row's edge
+// does not cut the shadow off), never above a scroll area's content (so it scrolls with the box),
+// stacked just beneath the container that holds the box.
+void BoxShadow::_follow()
+{
+    QList<QWidget*> chain{box_};
+    QWidget* host = box_->parentWidget();
+    while (host && host->parentWidget() && is_clear(host) && !is_viewport(host->parentWidget()) && !host->isWindow()) {
+        chain.append(host);
+        host = host->parentWidget();
+    }
+    _watch(chain);
+    if (!host) {
+        delete painter_;
+        return;
+    }
+    if (!painter_ || painter_->parentWidget() != host) {
+        delete painter_;
+        painter_ = new ShadowPainter(host, color_, size_, radius_);
+    }
+    const QRect box(box_->mapTo(host, QPoint(0, 0)), box_->size());
+    painter_->setGeometry(box.translated(0, offset_).adjusted(-size_, -size_, size_, size_));
+    painter_->stackUnder(chain.back());
+    painter_->setVisible(box_->isVisibleTo(host));
+}
+
+}  // namespace tuckery

@@ -1,0 +1,64 @@
+#include "ui/Picture.h"
+
+#include "ui/Resources.h"
+
+#include <QPainter>
+
+namespace tuckery {
+
+Picture::Picture(std::string_view path, QWidget* parent) : QWidget(parent), path_(path) {}
+
+void Picture::set_path(std::string_view path)
+{
+    path_ = path;
+    drawn_ = {};
+    update();
+}
+
+void Picture::set_tint(const QColor& tint)
+{
+    tint_ = tint;
+    drawn_ = {};
+    update();
+}
+
+void Picture::set_mode(Qt::AspectRatioMode mode)
+{
+    mode_ = mode;
+    drawn_ = {};
+    update();
+}
+
+QImage Picture::tinted(QImage image, const QColor& tint)
+{
+    if (tint == QColor(Qt::white) || image.isNull()) {
+        return image;
+    }
+    // Premultiplied channels stay valid when every channel, alpha included, is scaled.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const int r = tint.red();
+    const int g = tint.green();
+    const int b = tint.blue();
+    const int a = tint.alpha();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgba(qRed(p) * r / 255, qGreen(p) * g / 255, qBlue(p) * b / 255, qAlpha(p) * a / 255);
+        }
+    }
+    return image;
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (drawn_.deviceIndependentSize().toSize() != size() || drawn_.devicePixelRatio() != ratio) {
+        drawn_ = tinted(Resources::picture(path_, size(), ratio, mode_), tint_);
+    }
+    if (!drawn_.isNull()) {
+        QPainter(this).drawImage(QPointF(0, 0), drawn_);
+    }
+}
+
+}  // namespace tuckery

@@ -1,0 +1,129 @@
+// render_widget: draws a named widget offscreen into a PNG, at a chosen size, text scale and
+// device pixel ratio, on the app's cream base.
+//   render_widget <name> <width> <height> [--scale 1.15] [--dpr 2] [-o out.png]
+//   render_widget --list
+
+#include "Samples.h"
+
+#include "core/Palette.h"
+#include "save/SaveGame.h"
+#include "ui/QtResourceStore.h"
+#include "ui/UI.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+using namespace tuckery;
+
+namespace {
+
+struct Options {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    double scale = 1.0;
+    double dpr = 1.0;
+    std::string out;
+};
+
+int usage()
+{
+    std::fprintf(stderr, "usage: render_widget <name> <width> <height> [--scale S] [--dpr D] [-o out.png]\n"
+                         "       render_widget --list\n");
+    return 2;
+}
+
+std::optional<Options> parse(int argc, char** argv)
+{
+    if (argc < 4) {
+        return std::nullopt;
+    }
+    Options options;
+    options.name = argv[1];
+    options.width = std::atoi(argv[2]);
+    options.height = std::atoi(argv[3]);
+    options.out = options.name + ".png";
+    for (int i = 4; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--scale") {
+            options.scale = std::atof(argv[i + 1]);
+        } else if (flag == "--dpr") {
+            options.dpr = std::atof(argv[i + 1]);
+        } else if (flag == "-o") {
+            options.out = argv[i + 1];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if ((argc - 4) % 2 != 0 || options.width <= 0 || options.height <= 0 || options.scale <= 0 || options.dpr <= 0) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+const render::Sample* find(const std::string& name)
+{
+    for (const render::Sample& sample : render::samples()) {
+        if (sample.name == name) {
+            return &sample;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::string(argv[1]) == "--list") {
+        for (const render::Sample& sample : render::samples()) {
+            std::printf("%-16s %s\n", sample.name.c_str(), sample.about.c_str());
+        }
+        return 0;
+    }
+    const std::optional<Options> options = parse(argc, argv);
+    if (!options) {
+        return usage();
+    }
+    const render::Sample* sample = find(options->name);
+    if (!sample) {
+        std::fprintf(stderr, "no widget named %s (see --list)\n", options->name.c_str());
+        return 2;
+    }
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(options->dpr));
+    QApplication app(argc, argv);
+    ResourceStore::set_backend(std::make_shared<QtResourceStore>());
+
+    // The text scale comes from the settings, as in the game, of a save kept in a scratch folder.
+    QTemporaryDir data_dir;
+    SaveGame save(data_dir.path().toStdString());
+    save.set_setting("ui_scale", options->scale);
+
+    QWidget host;
+    host.setAutoFillBackground(true);
+    QPalette palette = host.palette();
+    palette.setColor(QPalette::Window, UI::qcolor(Palette::CREAM));
+    host.setPalette(palette);
+    UI::column(&host)->addWidget(sample->make());
+    host.resize(options->width, options->height);
+    host.show();
+    QApplication::processEvents();
+
+    const QPixmap shot = host.grab();
+    if (!shot.save(QString::fromStdString(options->out), "PNG")) {
+        std::fprintf(stderr, "could not write %s\n", options->out.c_str());
+        return 1;
+    }
+    std::printf("%s: %d x %d pixels\n", options->out.c_str(), shot.width(), shot.height());
+    return 0;
+}
