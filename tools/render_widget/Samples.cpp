@@ -1,5 +1,8 @@
 #include "Samples.h"
 
+#include "ui/MiniDiagram.h"
+#include "ui/RatPortrait.h"
+
 // Add a widget here with one line: {"name", "what it shows", [] { return new Widget(...); }},
 
 namespace tuckery::render {
@@ -8,6 +11,11 @@ const std::vector<Sample>& samples()
 {
     static const std::vector<Sample> all = {
         {"kit", "headings, body text, buttons, icons, panels and frames", kit_sample},
+        {"diagram-row", "rule diagram: one per floor", [] { return new MiniDiagram(QStringLiteral("row")); }},
+        {"diagram-col", "rule diagram: one per corridor", [] { return new MiniDiagram(QStringLiteral("col")); }},
+        {"diagram-region", "rule diagram: one per room", [] { return new MiniDiagram(QStringLiteral("region")); }},
+        {"diagram-touch", "rule diagram: no touching", [] { return new MiniDiagram(QStringLiteral("touch")); }},
+        {"portrait", "Crumb drawn in shapes, bobbing", [] { return new RatPortrait; }},
     };
     return all;
 }
