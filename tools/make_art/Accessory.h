@@ -17,7 +17,7 @@ enum class Accessory {
     // carried behind the shoulders
     FeatherDuster, Wrench, MapTube, WalkingStick, FlourSack, Umbrella, Lantern,
     // on the body (card portraits only)
-    Apron, FlouryApron, Smock, Raincoat, Satchel, BookBag, ToolBelt,
+    Apron, FlouryApron, Smock, Raincoat, Waistcoat, Telescope, Notebook, Satchel, BookBag, ToolBelt,
 };
 
 // Faces rather than things: what the rat's expression shows.

@@ -30,7 +30,7 @@ Layer layer_of(Accessory item)
     case Accessory::FlourSack: case Accessory::Umbrella: case Accessory::Drumsticks:
         return Layer::Behind;
     case Accessory::Apron: case Accessory::FlouryApron: case Accessory::Smock: case Accessory::Raincoat:
-    case Accessory::Satchel: case Accessory::BookBag: case Accessory::ToolBelt:
+    case Accessory::Waistcoat: case Accessory::Telescope: case Accessory::Notebook: case Accessory::Satchel: case Accessory::BookBag: case Accessory::ToolBelt:
         return Layer::Body;
     default:
         return Layer::Front;
@@ -50,10 +50,10 @@ void key(QPainter& p, QPointF bow, double angle)
     p.save();
     p.translate(bow);
     p.rotate(angle);
-    ring(p, 0, 0, 0.016, BRASS, 0.01);
-    line(p, {0, 0.016}, {0, 0.085}, BRASS, 0.012);
-    line(p, {0, 0.07}, {0.022, 0.07}, BRASS, 0.01);
-    line(p, {0, 0.084}, {0.016, 0.084}, BRASS, 0.01);
+    ring(p, 0, 0.018, 0.018, BRASS, 0.012);
+    line(p, {0, 0.036}, {0, 0.11}, BRASS, 0.016);
+    line(p, {0, 0.092}, {0.028, 0.092}, BRASS, 0.013);
+    line(p, {0, 0.108}, {0.02, 0.108}, BRASS, 0.013);
     p.restore();
 }
 
@@ -193,6 +193,39 @@ void AccessoryPainter::_body(QPainter& p, Accessory item) const
         line(p, {0, 0.2}, {0, 0.55}, RAIN_YELLOW.darker(115), 0.012);
         for (const double y : {0.3, 0.4}) {
             disc(p, 0.035, y, 0.016, QColor(0x3c3a40));
+        }
+        break;
+    case Accessory::Waistcoat:
+        disc(p, 0, 0.22, 0.305, look_.accent);
+        polygon(p, {{-0.13, -0.1}, {0.13, -0.1}, {0, 0.34}}, look_.belly);
+        for (const double y : {0.36, 0.44}) {
+            disc(p, 0, y, 0.016, GOLD);
+        }
+        break;
+    case Accessory::Telescope:
+        // Peeking out of the waistcoat pocket.
+        p.save();
+        p.translate(0.16, 0.34);
+        p.rotate(-20);
+        fill(p, rounded(QRectF(-0.025, -0.14, 0.05, 0.14), 0.01), BRASS);
+        fill(p, rounded(QRectF(-0.032, -0.16, 0.064, 0.035), 0.01), BRASS.darker(120));
+        p.restore();
+        fill(p, rounded(QRectF(0.1, 0.33, 0.13, 0.06), 0.015), look_.accent.darker(130));
+        break;
+    case Accessory::Notebook:
+        // The tiny book of cheese notes, held to the chest with a pencil.
+        p.save();
+        p.translate(-0.1, 0.34);
+        p.rotate(-12);
+        fill(p, rounded(QRectF(-0.08, -0.06, 0.16, 0.12), 0.012), QColor(0xb5473a));
+        fill(p, rounded(QRectF(-0.065, -0.045, 0.13, 0.09), 0.006), QColor(0xfbf3e2));
+        for (const double y : {-0.02, 0.0, 0.02}) {
+            line(p, {-0.045, y}, {0.045, y}, with_alpha(INK, 0.35), 0.006);
+        }
+        p.restore();
+        line(p, {0.02, 0.4}, {0.1, 0.26}, QColor(0xe9b93a), 0.018);
+        for (const int side : {-1, 1}) {
+            disc(p, -0.1 + 0.085 * side, 0.37, 0.035, look_.fur.lighter(108));  // paws
         }
         break;
     case Accessory::Satchel:
@@ -377,16 +410,16 @@ void AccessoryPainter::_front(QPainter& p, Accessory item) const
     }
     case Accessory::ClothesPeg: {
         p.save();
-        p.translate(-0.3, -0.31);
-        p.rotate(-35);
-        fill(p, rounded(QRectF(-0.028, -0.075, 0.024, 0.15), 0.01), QColor(0xd9b27a));
-        fill(p, rounded(QRectF(0.004, -0.075, 0.024, 0.15), 0.01), QColor(0xcca36b));
-        disc(p, 0, 0.01, 0.016, QColor(0x9aa0a6));
+        p.translate(-0.3, -0.3);
+        p.rotate(-40);
+        fill(p, rounded(QRectF(-0.04, -0.11, 0.036, 0.22), 0.014), QColor(0xc99a62));
+        fill(p, rounded(QRectF(0.004, -0.11, 0.036, 0.22), 0.014), QColor(0xb5854f));
+        disc(p, 0, 0.02, 0.022, QColor(0x8d949b));
         p.restore();
         break;
     }
     case Accessory::Sunglasses:
-        _glasses(p, -0.06, 0.058, QColor(0x2b2630), QColor(0x2b2630));
+        _glasses(p, 0.085, -0.06, 0.058, QColor(0x2b2630), QColor(0x2b2630));
         for (const int side : {-1, 1}) {
             line(p, {0.085 * side - 0.025, -0.08}, {0.085 * side, -0.088}, with_alpha(Qt::white, 0.55), 0.01);
         }
@@ -395,13 +428,13 @@ void AccessoryPainter::_front(QPainter& p, Accessory item) const
         QPainterPath chain(QPointF(0.13, -0.03));
         chain.quadTo(QPointF(0.24, 0.1), QPointF(0.18, 0.22));
         stroke(p, chain, GOLD, 0.008);
-        disc(p, 0.085, -0.06, 0.055, with_alpha(Qt::white, 0.25));
-        ring(p, 0.085, -0.06, 0.055, GOLD, 0.018);
+        disc(p, 0.085, -0.06, 0.064, with_alpha(Qt::white, 0.3));
+        ring(p, 0.085, -0.06, 0.064, GOLD, 0.024);
         break;
     }
     case Accessory::ReadingGlasses: {
         const QColor tortoise(0x8a5a2b);
-        _glasses(p, -0.005, 0.05, tortoise, with_alpha(Qt::white, 0.22));
+        _glasses(p, 0.075, -0.005, 0.05, tortoise, with_alpha(Qt::white, 0.22));  // low, on the end of the nose
         for (const int side : {-1, 1}) {  // the mottle of tortoiseshell
             for (const double a : {0.6, 2.4, 4.0}) {
                 disc(p, 0.075 * side + 0.05 * std::cos(a), -0.005 + 0.05 * std::sin(a), 0.008, QColor(0xd9a441));
@@ -480,9 +513,10 @@ void AccessoryPainter::_front(QPainter& p, Accessory item) const
         polygon(p, {{-0.011, 0.27}, {0.011, 0.27}, {0, 0.3}}, QColor(0x8d949b));
         break;
     case Accessory::KeyRing:
-        ring(p, 0.2, 0.24, 0.04, BRASS, 0.012);
-        for (const double angle : {30.0, 0.0, -30.0}) {
-            key(p, QPointF(0.2 + 0.04 * std::sin(angle * std::numbers::pi / 180), 0.24 + 0.04 * std::cos(angle * std::numbers::pi / 180)), angle);
+        ring(p, 0.17, 0.25, 0.05, BRASS, 0.016);
+        for (const double angle : {35.0, 0.0, -35.0}) {
+            const double a = angle * std::numbers::pi / 180;
+            key(p, QPointF(0.17 - 0.05 * std::sin(a), 0.25 + 0.05 * std::cos(a)), angle);
         }
         break;
     case Accessory::RaincoatCollar:
@@ -540,10 +574,10 @@ void AccessoryPainter::_peaked_cap(QPainter& p, const QColor& crown, const QColo
     fill(p, visor, peak);
 }
 
-void AccessoryPainter::_glasses(QPainter& p, double y, double r, const QColor& frame, const QColor& glass) const
+void AccessoryPainter::_glasses(QPainter& p, double spread, double y, double r, const QColor& frame, const QColor& glass) const
 {
     for (const int side : {-1, 1}) {
-        const double x = (r > 0.055 ? 0.085 : 0.075) * side;
+        const double x = spread * side;
         disc(p, x, y, r, glass);
         ring(p, x, y, r, frame, 0.014);
         line(p, {x + r * side, y - 0.01}, {0.2 * side, y - 0.03}, frame, 0.012);

@@ -24,7 +24,7 @@ private:
     void _apron(QPainter& p, const QColor& cloth, const QColor& edge) const;
     void _brimmed_hat(QPainter& p, const QColor& straw, double brim, double crown_top) const;
     void _peaked_cap(QPainter& p, const QColor& crown, const QColor& band, const QColor& peak) const;
-    void _glasses(QPainter& p, double y, double r, const QColor& frame, const QColor& glass) const;
+    void _glasses(QPainter& p, double spread, double y, double r, const QColor& frame, const QColor& glass) const;
     void _stripes(QPainter& p, const QPainterPath& shape, const QColor& a, const QColor& b, double angle) const;
     void _strap_bag(QPainter& p, QPointF from, QPointF to, const QColor& strap, const QRectF& bag, const QColor& cloth) const;
 
