@@ -1,5 +1,7 @@
 #include "ui/MiniDiagram.h"
 
+#include "ui/UI.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -21,21 +23,15 @@ constexpr double CROSS_INSET = 0.3;
 constexpr double RING_RADIUS = 0.4;
 constexpr int RING_SEGMENTS = 24;
 
-QColor qcolor(const Color& c)
-{
-    return QColor::fromRgbF(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b),
-                            static_cast<float>(c.a));
-}
-
 QPen pen(const Color& color, double width, Qt::PenCapStyle cap = Qt::FlatCap)
 {
-    return QPen(qcolor(color), width, Qt::SolidLine, cap, Qt::MiterJoin);
+    return QPen(UI::qcolor(color), width, Qt::SolidLine, cap, Qt::MiterJoin);
 }
 
 void disc(QPainter& painter, QPointF centre, double radius, const Color& color)
 {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(qcolor(color));
+    painter.setBrush(UI::qcolor(color));
     painter.drawEllipse(centre, radius, radius);
 }
 
@@ -115,7 +111,7 @@ void MiniDiagram::draw_cells(QPainter& painter) const
     painter.setPen(Qt::NoPen);
     for (int row = 0; row < SIZE; ++row) {
         for (int col = 0; col < SIZE; ++col) {
-            painter.setBrush(qcolor(Palette::region_color(region_of({row, col}))));
+            painter.setBrush(UI::qcolor(Palette::region_color(region_of({row, col}))));
             painter.drawRect(cell_rect({row, col}).adjusted(-0.5, -0.5, 0.5, 0.5));
         }
     }
@@ -132,7 +128,7 @@ void MiniDiagram::draw_highlight(QPainter& painter) const
             }
         }
     }
-    painter.fillPath(band.simplified(), qcolor(HIGHLIGHT));
+    painter.fillPath(band.simplified(), UI::qcolor(HIGHLIGHT));
 }
 
 void MiniDiagram::draw_grid(QPainter& painter) const

@@ -1,7 +1,7 @@
-// Before any Qt header: Qt's `emit` keyword macro would swallow the save signals' emit().
-#include "save/SaveGame.h"
-
 #include "ui/RatPortrait.h"
+
+#include "save/SaveGame.h"
+#include "ui/UI.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -19,15 +19,9 @@ constexpr double BOB_HEIGHT = 0.012;    // of the figure's size, above and below
 constexpr double REST_HEIGHT = 0.52;    // of the widget's height
 constexpr int MOUTH_POINTS = 16;
 
-QColor qcolor(const Color& c)
-{
-    return QColor::fromRgbF(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b),
-                            static_cast<float>(c.a));
-}
-
 QPen line_pen(const Color& color, double width)
 {
-    return QPen(qcolor(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(UI::qcolor(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // No service (a tool, a test) means the figure moves.
@@ -51,7 +45,7 @@ public:
     void disc(double x, double y, double radius, const Color& color) const
     {
         painter_.setPen(Qt::NoPen);
-        painter_.setBrush(qcolor(color));
+        painter_.setBrush(UI::qcolor(color));
         painter_.drawEllipse(at(x, y), radius * s_, radius * s_);
     }
 
@@ -67,7 +61,7 @@ public:
     void fill(const QPolygonF& shape, const Color& color) const
     {
         painter_.setPen(Qt::NoPen);
-        painter_.setBrush(qcolor(color));
+        painter_.setBrush(UI::qcolor(color));
         painter_.drawPolygon(shape);
     }
 

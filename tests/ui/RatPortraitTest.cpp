@@ -1,8 +1,7 @@
-// Before any Qt header: Qt's `emit` keyword macro would swallow the save signals' emit().
+#include "ui/RatPortrait.h"
+
 #include "save/SaveGame.h"
 #include "support/TempDir.h"
-
-#include "ui/RatPortrait.h"
 
 #include <gtest/gtest.h>
 
