@@ -15,13 +15,6 @@ int at(const LevelGenerator::RegionGrid& grid, Cell cell) { return grid[cell.row
 
 Cell step(Cell cell, Cell dir) { return {cell.row + dir.row, cell.col + dir.col}; }
 
-std::vector<int> ascending(int count)
-{
-    std::vector<int> items(static_cast<std::size_t>(count));
-    std::iota(items.begin(), items.end(), 0);
-    return items;
-}
-
 // A region grid as the file holds it: rows of labels.
 json to_json(const LevelGenerator::RegionGrid& grid)
 {
@@ -124,8 +117,9 @@ void LevelGenerator::_shuffle(std::vector<int>& items) { random_.shuffle(items);
 
 std::optional<LevelGenerator::Solution> LevelGenerator::_sample_solution()
 {
+    std::vector<int> columns(N);
     for (int attempt = 0; attempt < SAMPLING_TRIES; ++attempt) {
-        std::vector<int> columns = ascending(N);
+        std::iota(columns.begin(), columns.end(), 0);
         _shuffle(columns);
         bool spaced = true;
         for (int r = 1; r < N && spaced; ++r) {
@@ -152,11 +146,14 @@ std::optional<LevelGenerator::RegionGrid> LevelGenerator::_grow_regions(const So
         sizes[r] = 1;
     }
     int remaining = N * N - N;
+    std::vector<int> labels(N);
+    std::vector<Cell> frontier;
+    frontier.reserve(N * N);
     for (int cycle = 0; remaining > 0 && cycle < GROWTH_CYCLE_LIMIT; ++cycle) {
-        std::vector<int> labels = ascending(N);
+        std::iota(labels.begin(), labels.end(), 0);
         _shuffle(labels);
         for (const int label : labels) {
-            const std::vector<Cell> frontier = _frontier(grid, label);
+            _frontier(grid, label, frontier);
             if (frontier.empty()) {
                 continue;
             }
@@ -173,9 +170,9 @@ std::optional<LevelGenerator::RegionGrid> LevelGenerator::_grow_regions(const So
     return grid;
 }
 
-std::vector<Cell> LevelGenerator::_frontier(const RegionGrid& grid, int label)
+void LevelGenerator::_frontier(const RegionGrid& grid, int label, std::vector<Cell>& frontier)
 {
-    std::vector<Cell> frontier;
+    frontier.clear();
     std::uint64_t listed = 0;  // one bit per cell, row-major
     for (int r = 0; r < N; ++r) {
         for (int c = 0; c < N; ++c) {
@@ -195,7 +192,6 @@ std::vector<Cell> LevelGenerator::_frontier(const RegionGrid& grid, int label)
             }
         }
     }
-    return frontier;
 }
 
 bool LevelGenerator::_shape_ok(const RegionGrid& grid, const Solution& solution)

@@ -62,8 +62,10 @@ public:
     void _shuffle(std::vector<int>& items);
     std::optional<Solution> _sample_solution();
     std::optional<RegionGrid> _grow_regions(const Solution& solution);
-    // The unassigned neighbours of a region, in row-major order of its cells, each once.
-    static std::vector<Cell> _frontier(const RegionGrid& grid, int label);
+    // Fills frontier with the unassigned neighbours of a region, in row-major order of its
+    // cells and DIRS order around each, each once. Growth asks for one per region per cycle,
+    // so the caller's buffer is reused rather than a new list made each time.
+    static void _frontier(const RegionGrid& grid, int label, std::vector<Cell>& frontier);
     static bool _shape_ok(const RegionGrid& grid, const Solution& solution);
     // Cells per label, over the labelled cells.
     static Sizes _sizes(const RegionGrid& grid);

@@ -1,8 +1,23 @@
 #include "content/SolutionCounter.h"
 
-#include <cstdlib>
+#include <bit>
 
 namespace tuckery {
+
+SolutionCounter::SolutionCounter(const RegionGrid& regions) : _regions(regions)
+{
+    Mask open = 0;  // regions with a cell in this row or below
+    for (int row = N - 1; row >= 0; --row) {
+        for (int col = 0; col < N; ++col) {
+            const int label = _regions[row][col];
+            if (label >= 0 && label < N) {
+                _labelled_cols[row] |= bit(col);
+                open |= bit(label);
+            }
+        }
+        _regions_ended_before[row] = ALL & ~open;
+    }
+}
 
 const std::vector<SolutionCounter::Solution>& SolutionCounter::_find_solutions(std::span<const Cell> clues, int cap)
 {
@@ -12,9 +27,26 @@ const std::vector<SolutionCounter::Solution>& SolutionCounter::_find_solutions(s
     _used_cols = 0;
     _used_regions = 0;
     _clue_cols.fill(NO_CLUE);
+    Mask clue_cols = 0;
+    Mask clue_regions = 0;
     for (const Cell& clue : clues) {
-        if (clue.row >= 0 && clue.row < N) {
-            _clue_cols[clue.row] = clue.col;
+        if (clue.row < 0 || clue.row >= N) {
+            continue;
+        }
+        _clue_cols[clue.row] = clue.col;
+        if (clue.col >= 0 && clue.col < N && (_labelled_cols[clue.row] & bit(clue.col)) != 0) {
+            clue_cols |= bit(clue.col);
+            clue_regions |= bit(_regions[clue.row][clue.col]);
+        }
+    }
+    for (int row = 0; row < N; ++row) {
+        const int clue = _clue_cols[row];
+        if (clue == NO_CLUE) {
+            _row_cols[row] = _labelled_cols[row] & ~clue_cols;
+            _row_blocked_regions[row] = clue_regions;
+        } else {
+            _row_cols[row] = clue >= 0 && clue < N ? _labelled_cols[row] & bit(clue) : 0;
+            _row_blocked_regions[row] = 0;
         }
     }
     _collect(0);
@@ -30,34 +62,29 @@ void SolutionCounter::_collect(int row)
         _found.push_back(_current);
         return;
     }
-    const int clue = _clue_cols[row];
-    const int first = clue == NO_CLUE ? 0 : clue;
-    const int last = clue == NO_CLUE ? N - 1 : clue;
-    for (int col = first; col <= last; ++col) {
+    // A region that ended above this row without a rat can never get one.
+    if ((_regions_ended_before[row] & ~_used_regions) != 0) {
+        return;
+    }
+    // Columns that fail for the whole row (taken, beside the rat above) are skipped at once;
+    // the rest go through the cell test in ascending order.
+    Mask columns = _row_cols[row] & ~_used_cols;
+    if (row > 0) {
+        columns &= ~((bit(3) - 1) << _current[row - 1] >> 1);
+    }
+    for (; columns != 0; columns &= columns - 1) {
+        const int col = std::countr_zero(columns);
         if (!_can_place(row, col)) {
             continue;
         }
-        const std::uint32_t col_bit = 1u << col;
-        const std::uint32_t region_bit = 1u << _regions[row][col];
-        _used_cols |= col_bit;
-        _used_regions |= region_bit;
+        const Mask region = bit(_regions[row][col]);
+        _used_cols |= bit(col);
+        _used_regions |= region;
         _current[row] = col;
         _collect(row + 1);
-        _used_cols &= ~col_bit;
-        _used_regions &= ~region_bit;
+        _used_cols &= ~bit(col);
+        _used_regions &= ~region;
     }
-}
-
-bool SolutionCounter::_can_place(int row, int col) const
-{
-    if (col < 0 || col >= N || (_used_cols & (1u << col)) != 0) {
-        return false;
-    }
-    const int region = _regions[row][col];
-    if (region < 0 || region >= N || (_used_regions & (1u << region)) != 0) {
-        return false;
-    }
-    return row == 0 || std::abs(col - _current[row - 1]) >= 2;
 }
 
 }  // namespace tuckery

@@ -160,24 +160,31 @@ TEST(LevelGeneratorGrowRegions, GrowsEightRegionsFromTheSolutionCells)
     }
 }
 
+std::vector<Cell> frontier_of(const Grid8& grid, int label)
+{
+    std::vector<Cell> frontier = {{5, 5}};  // left over from an earlier call
+    LevelGenerator::_frontier(grid, label, frontier);
+    return frontier;
+}
+
 TEST(LevelGeneratorFrontier, ListsFreeNeighboursInScanAndStepOrderOnce)
 {
     const Grid8 grid = grid_of({"........", ".00.....", "..0.....", "........", "........", "........", "........",
                                 "......11"});
-    const std::vector<Cell> frontier = LevelGenerator::_frontier(grid, 0);
+    const std::vector<Cell> frontier = frontier_of(grid, 0);
     // (1,1): down (2,1), up (0,1), left (1,0); (1,2): up (0,2), right (1,3); (2,2): down (3,2),
     // right (2,3); (2,1) is already listed.
     const std::vector<Cell> expected = {{2, 1}, {0, 1}, {1, 0}, {0, 2}, {1, 3}, {3, 2}, {2, 3}};
     EXPECT_EQ(frontier, expected);
-    EXPECT_EQ(LevelGenerator::_frontier(grid, 1), (std::vector<Cell>{{6, 6}, {7, 5}, {6, 7}}));
-    EXPECT_TRUE(LevelGenerator::_frontier(grid, 2).empty());
+    EXPECT_EQ(frontier_of(grid, 1), (std::vector<Cell>{{6, 6}, {7, 5}, {6, 7}}));
+    EXPECT_TRUE(frontier_of(grid, 2).empty());
 }
 
 TEST(LevelGeneratorFrontier, IsEmptyForARegionWalledInByOthers)
 {
     const Grid8 grid = grid_of({"01111111", "11111111", "11111111", "11111111", "11111111", "11111111", "11111111",
                                 "11111111"});
-    EXPECT_TRUE(LevelGenerator::_frontier(grid, 0).empty());
+    EXPECT_TRUE(frontier_of(grid, 0).empty());
 }
 
 struct ShapeCase {
