@@ -66,7 +66,7 @@ void AccessoryPainter::paint(QPainter& p, Layer layer) const
     for (const Accessory item : look_.accessories) {
         // The lantern hangs in front from a pole that runs behind.
         if (item == Accessory::Lantern && layer == Layer::Behind) {
-            line(p, {0.02, 0.5}, {0.37, -0.42}, QColor(0xb9a25c), 0.024);
+            line(p, {0.02, 0.5}, {0.33, -0.39}, QColor(0xb9a25c), 0.024);
         }
         if (layer_of(item) != layer) {
             continue;
@@ -138,8 +138,10 @@ void AccessoryPainter::_behind(QPainter& p, Accessory item) const
         QPainterPath canopy;
         canopy.moveTo(-0.24, 0);
         canopy.cubicTo(-0.22, -0.2, 0.22, -0.2, 0.24, 0);
-        for (int i = 3; i >= 0; --i) {
-            canopy.quadTo(-0.24 + 0.12 * (4 - i) - 0.06, -0.05, -0.24 + 0.12 * (4 - i), 0);
+        // Scalloped hem, back from right to left, one scallop between each pair of ribs.
+        for (int k = 1; k <= 4; ++k) {
+            const double end = 0.24 - 0.12 * k;
+            canopy.quadTo(end + 0.06, -0.05, end, 0);
         }
         fill(p, canopy, look_.accent);
         // The patch it was mended with.
@@ -153,10 +155,10 @@ void AccessoryPainter::_behind(QPainter& p, Accessory item) const
     }
     case Accessory::Drumsticks: {
         const QColor wood(0xe2c28f);
-        line(p, {0.1, -0.1}, {0.4, -0.41}, wood, 0.026);
-        line(p, {0.3, -0.05}, {0.16, -0.44}, wood, 0.026);
-        disc(p, 0.4, -0.41, 0.022, wood.darker(110));
-        disc(p, 0.16, -0.44, 0.022, wood.darker(110));
+        line(p, {0.1, -0.1}, {0.38, -0.39}, wood, 0.026);
+        line(p, {0.3, -0.05}, {0.17, -0.41}, wood, 0.026);
+        disc(p, 0.38, -0.39, 0.022, wood.darker(110));
+        disc(p, 0.17, -0.41, 0.022, wood.darker(110));
         break;
     }
     default:
@@ -261,8 +263,8 @@ void AccessoryPainter::_front(QPainter& p, Accessory item) const
     const QColor accent = look_.accent;
     switch (item) {
     case Accessory::ChefHat: {
-        for (const QPointF puff : {QPointF(-0.1, -0.35), QPointF(0.1, -0.35), QPointF(0, -0.37)}) {
-            disc(p, puff.x(), puff.y(), puff.x() == 0 ? 0.09 : 0.085, LINEN);
+        for (const QPointF puff : {QPointF(-0.1, -0.34), QPointF(0.1, -0.34), QPointF(0, -0.355)}) {
+            disc(p, puff.x(), puff.y(), 0.085, LINEN);
         }
         const QPainterPath band = rounded(QRectF(-0.16, -0.31, 0.32, 0.09), 0.02);
         fill(p, band, LINEN);
@@ -330,11 +332,11 @@ void AccessoryPainter::_front(QPainter& p, Accessory item) const
         ellipse(p, 0, 0, 0.25, 0.05, black);
         p.setPen(Qt::NoPen);
         p.setBrush(black);
-        p.drawRect(QRectF(-0.17, -0.24, 0.34, 0.23));
+        p.drawRect(QRectF(-0.17, -0.21, 0.34, 0.2));
         p.setBrush(accent);
         p.drawRect(QRectF(-0.17, -0.07, 0.34, 0.05));
-        ellipse(p, 0, -0.24, 0.17, 0.032, QColor(0x3f3b44));
-        line(p, {-0.12, -0.2}, {-0.12, -0.1}, with_alpha(Qt::white, 0.18), 0.02);
+        ellipse(p, 0, -0.21, 0.17, 0.032, QColor(0x3f3b44));
+        line(p, {-0.12, -0.17}, {-0.12, -0.1}, with_alpha(Qt::white, 0.18), 0.02);
         p.restore();
         break;
     }
@@ -525,14 +527,16 @@ void AccessoryPainter::_front(QPainter& p, Accessory item) const
         }
         break;
     case Accessory::Lantern: {
-        line(p, {0.33, -0.42}, {0.32, -0.38}, INK, 0.008);
-        disc(p, 0.32, -0.29, 0.13, with_alpha(accent.lighter(170), 0.35));  // its glow
-        ellipse(p, 0.32, -0.29, 0.085, 0.075, QColor(0xf0a048));
-        for (const double dy : {-0.04, 0.0, 0.04}) {
-            line(p, {0.32 - 0.08 * std::sqrt(1 - dy * dy / 0.0056), -0.29 + dy}, {0.32 + 0.08 * std::sqrt(1 - dy * dy / 0.0056), -0.29 + dy}, with_alpha(accent, 0.5), 0.007);
+        const QPointF at(0.29, -0.26);
+        line(p, at + QPointF(0.02, -0.12), at + QPointF(0.0, -0.08), INK, 0.008);
+        disc(p, at.x(), at.y(), 0.11, with_alpha(accent.lighter(170), 0.35));  // its glow
+        ellipse(p, at.x(), at.y(), 0.08, 0.07, QColor(0xf0a048));
+        for (const double dy : {-0.035, 0.0, 0.035}) {
+            const double half = 0.075 * std::sqrt(1 - dy * dy / (0.07 * 0.07));
+            line(p, at + QPointF(-half, dy), at + QPointF(half, dy), with_alpha(accent, 0.5), 0.007);
         }
-        fill(p, rounded(QRectF(0.29, -0.38, 0.06, 0.02), 0.005), QColor(0x3c3a40));
-        fill(p, rounded(QRectF(0.29, -0.22, 0.06, 0.02), 0.005), QColor(0x3c3a40));
+        fill(p, rounded(QRectF(at.x() - 0.03, at.y() - 0.085, 0.06, 0.02), 0.005), QColor(0x3c3a40));
+        fill(p, rounded(QRectF(at.x() - 0.03, at.y() + 0.065, 0.06, 0.02), 0.005), QColor(0x3c3a40));
         break;
     }
     default:
