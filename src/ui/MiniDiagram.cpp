@@ -49,8 +49,7 @@ int region_of(Cell cell)
 
 MiniDiagram::MiniDiagram(const QString& mode, QWidget* parent) : QWidget(parent), mode_(mode)
 {
-    // The ignore pointer mode: presses go to whatever lies behind the diagram.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    UI::set_pointer_mode(this, UI::PointerMode::Ignore);
 }
 
 void MiniDiagram::set_mode(const QString& mode)

@@ -99,7 +99,7 @@ private:
 
 RatPortrait::RatPortrait(QWidget* parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    UI::set_pointer_mode(this, UI::PointerMode::Ignore);
 }
 
 RatPortrait::~RatPortrait() { stop_frames(); }

@@ -7,6 +7,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -301,6 +305,23 @@ TEST_F(RatPortraitTest, HidingTheWindowThatHoldsItStopsItsFrames)
     EXPECT_FALSE(FrameClock::instance().running());
     frames(1, 0.5);
     EXPECT_EQ(portrait->time(), 0.0);
+}
+
+TEST_F(RatPortraitTest, APressOnItReachesTheButtonBeneath)
+{
+    QWidget window;
+    window.resize(160, 160);
+    QPushButton card(&window);
+    card.setGeometry(0, 0, 160, 160);
+    RatPortrait portrait(&window);
+    portrait.setGeometry(25, 25, 110, 110);
+    portrait.raise();
+    window.show();
+    ASSERT_NE(window.windowHandle(), nullptr);
+
+    QSignalSpy clicked(&card, &QPushButton::clicked);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(80, 80));
+    EXPECT_EQ(clicked.count(), 1);
 }
 
 }  // namespace
