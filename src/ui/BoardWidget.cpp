@@ -177,6 +177,62 @@ void ring(QPainter& painter, QPointF centre, double radius, const QColor& colour
     painter.drawEllipse(centre, radius, radius);
 }
 
+// A guest's head on its backdrop disc; a fixed clue wears the gold ring.
+void draw_head(QPainter& painter, const QRectF& square, const QImage& head, bool clue)
+{
+    const QPointF c = square.center();
+    const double s = square.width();
+    fill_circle(painter, c, 0.4 * s, HEAD_BACKDROP);
+    // Scaled down with proper filtering first: the pictures are far larger than a cell.
+    const double side = 0.86 * s;
+    const int pixels = int(std::lround(side * painter.device()->devicePixelRatioF()));
+    painter.drawImage(QRectF(c.x() - side / 2, c.y() - side / 2, side, side),
+                      head.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (clue) {
+        ring(painter, c, 0.4 * s, qcolor(Palette::GOLD), RING_WIDTH);
+    }
+}
+
+// The drawn rat for boards without pictures, in units of the cell about its centre, grown by pop.
+void draw_vector_rat(QPainter& painter, const QRectF& square, bool clue, double pop)
+{
+    const QPointF c = square.center();
+    const double k = square.width() * pop;
+    const auto at = [&](double x, double y) { return c + QPointF(x * k, y * k); };
+
+    fill_circle(painter, c, 0.37 * k, RAT_BACKDROP);
+    if (clue) {
+        ring(painter, c, 0.37 * k, qcolor(Palette::GOLD), RING_WIDTH);
+    } else {
+        ring(painter, c, 0.37 * k, RAT_OUTLINE, 1.5);
+    }
+    for (const double side : {-1.0, 1.0}) {
+        fill_circle(painter, at(0.135 * side, -0.135), 0.095 * k, FUR);
+        fill_circle(painter, at(0.135 * side, -0.135), 0.06 * k, EAR_PINK);
+    }
+    fill_circle(painter, at(0, 0.005), 0.16 * k, FUR);
+    fill_circle(painter, at(0, 0.08), 0.09 * k, MUZZLE);
+    for (const double side : {-1.0, 1.0}) {
+        fill_circle(painter, at(0.06 * side, -0.025), 0.02 * k, qcolor(Palette::INK));
+        fill_circle(painter, at(0.06 * side + 0.006, -0.031), 0.006 * k, qcolor(Palette::WHITE));
+    }
+    fill_circle(painter, at(0, 0.07), 0.015 * k, NOSE);
+
+    // Mouth: the lower side of a small circle, from 0.25 to pi - 0.25 radians (y downwards).
+    const double mouth = 0.034 * k;
+    const QRectF mouth_box(at(0, 0.08) - QPointF(mouth, mouth), QSizeF(2 * mouth, 2 * mouth));
+    constexpr double from_degrees = 0.25 * 180.0 / std::numbers::pi;
+    painter.setPen(QPen(qcolor(Palette::INK), 1.5, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(mouth_box, int(std::lround(-from_degrees * 16)), int(std::lround(-(180.0 - 2 * from_degrees) * 16)));
+
+    painter.setPen(QPen(WHISKER, 1.0));
+    for (const double side : {-1.0, 1.0}) {
+        painter.drawLine(at(0.045 * side, 0.08), at(0.205 * side, 0.07));
+        painter.drawLine(at(0.045 * side, 0.08), at(0.205 * side, 0.098));
+    }
+}
+
 QRectF to_qrect(const RectF& r) { return {r.x, r.y, r.w, r.h}; }
 
 // The label of a cell, tolerating a ragged region grid.
@@ -234,6 +290,8 @@ void BoardWidget::feed(PointerEvent::Kind kind, const QMouseEvent* event)
     follow_frames();
 }
 
+// Also the second press of a quick pair: Qt delivers it as a double click, which QWidget hands
+// on to here, and the board tells taps from double taps itself.
 void BoardWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
@@ -302,7 +360,7 @@ void BoardWidget::refresh_region_textures()
             region_textures_.emplace(int(region), std::move(head));
         }
     }
-    scaled_heads_.clear();
+    sprites_.clear();
 }
 
 // --- drawing -----------------------------------------------------------------------------------
@@ -314,58 +372,57 @@ void BoardWidget::paintEvent(QPaintEvent*)
         return;
     }
     QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), background(painter.device()->devicePixelRatioF()));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    draw_card(painter);
-    draw_tiles(painter);
     draw_marks(painter);
     draw_conflict_rings(painter);
     draw_hold_ring(painter);
 }
 
-void BoardWidget::draw_card(QPainter& painter)
+// Card and tiles change only with the room, the size and the patterns setting, so they are
+// drawn once into a picture of the whole widget and copied on every other pass.
+const QImage& BoardWidget::background(qreal device_ratio)
+{
+    BackgroundKey key{size(), device_ratio, board_.settings().patterns, board_.regions()};
+    if (key == background_key_ && !background_.isNull()) {
+        return background_;
+    }
+    background_key_ = std::move(key);
+    background_ = QImage(size() * device_ratio, QImage::Format_ARGB32_Premultiplied);
+    background_.setDevicePixelRatio(device_ratio);
+    background_.fill(Qt::transparent);
+    QPainter painter(&background_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw_card(painter);
+    draw_tiles(painter);
+    return background_;
+}
+
+void BoardWidget::draw_card(QPainter& painter) const
 {
     const PointF origin = board_.board_origin();
     const double side = board_.board_side() + 2 * CARD_MARGIN;
     const QRectF card(origin.x - CARD_MARGIN, origin.y - CARD_MARGIN, side, side);
-
-    painter.drawImage(card.topLeft() - QPointF(SHADOW_SIZE, SHADOW_SIZE) + SHADOW_OFFSET,
-                      card_shadow(card.size(), painter.device()->devicePixelRatioF()));
     painter.setPen(Qt::NoPen);
+
+    // A soft shadow from stacked layers, each a little larger: where all overlap (under the card)
+    // they add up to the shadow colour, and fewer remain towards the outer edge.
+    const int layers = int(SHADOW_SIZE);
+    QColor layer = SHADOW;
+    layer.setAlphaF(float(1.0 - std::pow(1.0 - SHADOW.alphaF(), 1.0 / layers)));
+    painter.setBrush(layer);
+    for (int i = 1; i <= layers; ++i) {
+        const double grow = SHADOW_SIZE * i / layers;
+        painter.drawRoundedRect(card.translated(SHADOW_OFFSET).adjusted(-grow, -grow, grow, grow), CARD_RADIUS + grow,
+                                CARD_RADIUS + grow);
+    }
+
     painter.setBrush(qcolor(Palette::WALL));
     painter.drawRoundedRect(card, CARD_RADIUS, CARD_RADIUS);
     painter.setBrush(qcolor(Palette::WHITE));
     painter.drawRoundedRect(card.adjusted(CARD_BORDER, CARD_BORDER, -CARD_BORDER, -CARD_BORDER),
                             CARD_RADIUS - CARD_BORDER, CARD_RADIUS - CARD_BORDER);
-}
-
-// A soft shadow that fades out over SHADOW_SIZE around the card, made once per card size.
-const QImage& BoardWidget::card_shadow(QSizeF card, qreal device_ratio)
-{
-    const QSizeF logical = card + QSizeF(2 * SHADOW_SIZE, 2 * SHADOW_SIZE);
-    const QSize pixels = (logical * device_ratio).toSize();
-    if (card_shadow_.size() == pixels && card_shadow_.devicePixelRatio() == device_ratio) {
-        return card_shadow_;
-    }
-    card_shadow_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    card_shadow_.setDevicePixelRatio(device_ratio);
-    card_shadow_.fill(Qt::transparent);
-
-    // Stacked layers, each a little larger: where all overlap (under the card) they add up to
-    // the shadow colour, and towards the outer edge fewer layers remain.
-    const int layers = int(SHADOW_SIZE);
-    QColor layer = SHADOW;
-    layer.setAlphaF(float(1.0 - std::pow(1.0 - SHADOW.alphaF(), 1.0 / layers)));
-    QPainter painter(&card_shadow_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(layer);
-    for (int i = 1; i <= layers; ++i) {
-        const double grow = SHADOW_SIZE * i / layers;
-        const QRectF rect(SHADOW_SIZE - grow, SHADOW_SIZE - grow, card.width() + 2 * grow, card.height() + 2 * grow);
-        painter.drawRoundedRect(rect, CARD_RADIUS + grow, CARD_RADIUS + grow);
-    }
-    return card_shadow_;
 }
 
 void BoardWidget::draw_tiles(QPainter& painter) const
@@ -392,94 +449,68 @@ void BoardWidget::draw_tiles(QPainter& painter) const
 
 void BoardWidget::draw_marks(QPainter& painter)
 {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const auto place = [&](const QRectF& square, const QImage& sprite) {
+        // Whole device pixels: the sprite is copied as drawn, never resampled.
+        painter.drawImage(QPointF(std::round(square.x() * ratio) / ratio, std::round(square.y() * ratio) / ratio), sprite);
+    };
     const int n = board_.n();
     for (int row = 0; row < n; ++row) {
         for (int col = 0; col < n; ++col) {
             const Cell cell{row, col};
+            const QRectF square = to_qrect(board_._cell_rect(row, col));
             const int state = board_.cell(cell);
             if (state == Board::RAT) {
-                draw_rat(painter, cell, region_at(board_.regions(), row, col));
+                const bool clue = board_.is_fixed(cell);
+                const auto portrait = region_textures_.find(region_at(board_.regions(), row, col));
+                const QImage& head = portrait != region_textures_.end() ? portrait->second : rat_texture_;
+                const double pop = board_.pop_factor(cell);
+                if (!head.isNull()) {
+                    place(square, sprite({clue ? Mark::ClueHead : Mark::Head, head.cacheKey()}, head, ratio));
+                } else if (pop != 1.0) {
+                    draw_vector_rat(painter, square, clue, pop);  // only the newest rat pops: drawn live
+                } else {
+                    place(square, sprite({clue ? Mark::ClueRat : Mark::Rat}, {}, ratio));
+                }
             } else if (state == Board::X) {
-                draw_cross(painter, to_qrect(board_._cell_rect(row, col)), PLAYER_CROSS);
+                place(square, sprite({Mark::PlayerCross}, {}, ratio));
             } else if (board_.is_auto_x(cell)) {
-                draw_cross(painter, to_qrect(board_._cell_rect(row, col)), AUTO_CROSS);
+                place(square, sprite({Mark::AutoCross}, {}, ratio));
             }
         }
     }
 }
 
-void BoardWidget::draw_rat(QPainter& painter, Cell cell, int region)
+// Each kind of mark is drawn once per cell size into a small picture, then only copied.
+const QImage& BoardWidget::sprite(const SpriteKey& key, const QImage& head, qreal device_ratio)
 {
-    const QRectF square = to_qrect(board_._cell_rect(cell.row, cell.col));
-    const QPointF c = square.center();
-    const double s = square.width();
-    const bool clue = board_.is_fixed(cell);
-
-    const auto portrait = region_textures_.find(region);
-    const QImage& image = portrait != region_textures_.end() ? portrait->second : rat_texture_;
-    if (!image.isNull()) {
-        fill_circle(painter, c, 0.4 * s, HEAD_BACKDROP);
-        const double side = 0.86 * s;
-        const qreal ratio = painter.device()->devicePixelRatioF();
-        painter.drawImage(QRectF(c.x() - side / 2, c.y() - side / 2, side, side),
-                          head_at(image, int(std::lround(side * ratio))));
-        if (clue) {
-            ring(painter, c, 0.4 * s, qcolor(Palette::GOLD), RING_WIDTH);
-        }
-        return;
+    const double cell = board_.cell_size();
+    if (cell != sprites_cell_ || device_ratio != sprites_ratio_) {
+        sprites_.clear();
+        sprites_cell_ = cell;
+        sprites_ratio_ = device_ratio;
     }
-
-    // The vector rat, in units of the cell about its centre, grown by the placement pop.
-    const double k = s * board_.pop_factor(cell);
-    const auto at = [&](double x, double y) { return c + QPointF(x * k, y * k); };
-
-    fill_circle(painter, c, 0.37 * k, RAT_BACKDROP);
-    if (clue) {
-        ring(painter, c, 0.37 * k, qcolor(Palette::GOLD), RING_WIDTH);
-    } else {
-        ring(painter, c, 0.37 * k, RAT_OUTLINE, 1.5);
+    if (const auto found = sprites_.find(key); found != sprites_.end()) {
+        return found->second;
     }
-    for (const double side : {-1.0, 1.0}) {
-        fill_circle(painter, at(0.135 * side, -0.135), 0.095 * k, FUR);
-        fill_circle(painter, at(0.135 * side, -0.135), 0.06 * k, EAR_PINK);
+    const int pixels = int(std::ceil(cell * device_ratio));
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(device_ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF square(0, 0, cell, cell);
+    switch (key.mark) {
+    case Mark::PlayerCross: draw_cross(painter, square, PLAYER_CROSS); break;
+    case Mark::AutoCross: draw_cross(painter, square, AUTO_CROSS); break;
+    case Mark::Rat:
+    case Mark::ClueRat: draw_vector_rat(painter, square, key.mark == Mark::ClueRat, 1.0); break;
+    case Mark::Head:
+    case Mark::ClueHead: draw_head(painter, square, head, key.mark == Mark::ClueHead); break;
     }
-    fill_circle(painter, at(0, 0.005), 0.16 * k, FUR);
-    fill_circle(painter, at(0, 0.08), 0.09 * k, MUZZLE);
-    for (const double side : {-1.0, 1.0}) {
-        fill_circle(painter, at(0.06 * side, -0.025), 0.02 * k, qcolor(Palette::INK));
-        fill_circle(painter, at(0.06 * side + 0.006, -0.031), 0.006 * k, qcolor(Palette::WHITE));
-    }
-    fill_circle(painter, at(0, 0.07), 0.015 * k, NOSE);
-
-    // Mouth: the lower side of a small circle, from 0.25 to pi - 0.25 radians (y downwards).
-    const double mouth = 0.034 * k;
-    const QRectF mouth_box(at(0, 0.08) - QPointF(mouth, mouth), QSizeF(2 * mouth, 2 * mouth));
-    constexpr double from_degrees = 0.25 * 180.0 / std::numbers::pi;
-    painter.setPen(QPen(qcolor(Palette::INK), 1.5, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawArc(mouth_box, int(std::lround(-from_degrees * 16)), int(std::lround(-(180.0 - 2 * from_degrees) * 16)));
-
-    painter.setPen(QPen(WHISKER, 1.0));
-    for (const double side : {-1.0, 1.0}) {
-        painter.drawLine(at(0.045 * side, 0.08), at(0.205 * side, 0.07));
-        painter.drawLine(at(0.045 * side, 0.08), at(0.205 * side, 0.098));
-    }
-}
-
-// Heads are scaled once per board size with proper filtering, not resampled on every draw.
-const QImage& BoardWidget::head_at(const QImage& source, int device_pixels)
-{
-    if (device_pixels != scaled_heads_pixels_) {
-        scaled_heads_.clear();
-        scaled_heads_pixels_ = device_pixels;
-    }
-    auto it = scaled_heads_.find(source.cacheKey());
-    if (it == scaled_heads_.end()) {
-        QImage scaled = source.scaled(device_pixels, device_pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        it = scaled_heads_.emplace(source.cacheKey(), std::move(scaled)).first;
-    }
-    return it->second;
+    painter.end();
+    return sprites_.emplace(key, std::move(image)).first->second;
 }
 
 void BoardWidget::draw_conflict_rings(QPainter& painter) const

@@ -47,14 +47,19 @@ private:
     void follow_frames();
     void refresh_region_textures();
 
-    void draw_card(QPainter& painter);
+    const QImage& background(qreal device_ratio);
+    void draw_card(QPainter& painter) const;
     void draw_tiles(QPainter& painter) const;
     void draw_marks(QPainter& painter);
-    void draw_rat(QPainter& painter, Cell cell, int region);
     void draw_conflict_rings(QPainter& painter) const;
     void draw_hold_ring(QPainter& painter) const;
-    const QImage& card_shadow(QSizeF card, qreal device_ratio);
-    const QImage& head_at(const QImage& source, int device_pixels);
+    enum class Mark { PlayerCross, AutoCross, Rat, ClueRat, Head, ClueHead };
+    struct SpriteKey {
+        Mark mark;
+        qint64 head = 0;  // the picture's cache key, for heads
+        auto operator<=>(const SpriteKey&) const = default;
+    };
+    const QImage& sprite(const SpriteKey& key, const QImage& head, qreal device_ratio);
 
     Board board_;
     SaveGame* save_ = nullptr;
@@ -65,11 +70,22 @@ private:
     std::map<int, QImage> region_textures_;
     std::vector<std::string> textured_rats_;  // the region_rats the textures were loaded for
 
-    // Styles built once per board; the shadow and the scaled heads follow the board's size.
+    // What the cached background was drawn for.
+    struct BackgroundKey {
+        QSize size;
+        qreal device_ratio = 0.0;
+        bool patterns = false;
+        Grid regions;
+        bool operator==(const BackgroundKey&) const = default;
+    };
+
+    // Styles built once per board; the background and the scaled heads follow the board's size.
     std::array<QBrush, 8> tile_brushes_;
-    QImage card_shadow_;
-    std::map<qint64, QImage> scaled_heads_;
-    int scaled_heads_pixels_ = 0;
+    QImage background_;
+    BackgroundKey background_key_;
+    std::map<SpriteKey, QImage> sprites_;
+    double sprites_cell_ = 0.0;
+    qreal sprites_ratio_ = 0.0;
 };
 
 }  // namespace tuckery
