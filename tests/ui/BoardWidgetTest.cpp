@@ -448,6 +448,39 @@ TEST_F(BoardWidgetTest, AConflictingRatShowsARedRingUntilUndone)
     EXPECT_FALSE(near(pixel(ring_top), Palette::RED));
 }
 
+TEST_F(BoardWidgetTest, DrawsEveryLayerAtTwiceThePixelsOnADenseScreen)
+{
+    build();
+    right_click(A);
+    right_click({1, 2});
+    draw();  // the single-density pictures come first and must not be reused
+
+    const QImage image = draw(2.0);
+    ASSERT_EQ(image.size(), QSize(1280, 1280));
+    const QPoint ring_top = (centre(A) - QPoint(0, 33)) * 2;
+    EXPECT_TRUE(near(image.pixelColor(ring_top), Palette::RED));
+    EXPECT_TRUE(near(image.pixelColor(ring_top + QPoint(0, 1)), Palette::RED)) << "a 3-unit ring is 6 pixels wide";
+    EXPECT_TRUE(near(image.pixelColor(centre(A) * 2 + QPoint(12, -12)), QColor("#8f6a4a"))) << "the rat's fur";
+    EXPECT_TRUE(near(image.pixelColor(2, 640), Palette::WALL)) << "the card's border";
+}
+
+TEST_F(BoardWidgetTest, ANewRoomOrSizeRedrawsTheTiles)
+{
+    build();
+    const QPoint top_left_tile = centre({0, 0}) + QPoint(0, 20);
+    ASSERT_TRUE(near(pixel(top_left_tile), Palette::REGION_COLORS[0]));
+
+    json room = test_room("room-other");
+    room["regions"][0][0] = 5;
+    board().set_level(room);
+    EXPECT_TRUE(near(pixel(top_left_tile), Palette::REGION_COLORS[5]));
+
+    widget_->resize(320, 320);
+    const QImage image = draw();
+    EXPECT_TRUE(near(image.pixelColor(8 + 19, 8 + 30), Palette::REGION_COLORS[5])) << "a cell of 38 now";
+    EXPECT_TRUE(near(image.pixelColor(8 + 38 + 19, 8 + 30), Palette::REGION_COLORS[0]));
+}
+
 TEST_F(BoardWidgetTest, APlayersCrossIsDarkerThanAnAutomaticOne)
 {
     build();
