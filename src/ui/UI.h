@@ -5,26 +5,23 @@
 
 #include "core/Palette.h"
 #include "ui/BoxStyle.h"
+#include "ui/KitButton.h"
+#include "ui/Panel.h"
+#include "ui/Picture.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QList>
 #include <QString>
 
 #include <string_view>
 
-class QBoxLayout;
 class QHBoxLayout;
-class QLabel;
 class QObject;
-class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
 namespace tuckery {
-
-class KitButton;
-class Panel;
-class Picture;
 
 class UI {
 public:
