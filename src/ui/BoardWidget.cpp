@@ -4,6 +4,7 @@
 #include "core/Json.h"
 #include "core/Palette.h"
 #include "save/SaveGame.h"
+#include "ui/BoxPainter.h"
 #include "ui/FrameClock.h"
 #include "ui/Resources.h"
 #include "ui/UI.h"
@@ -25,17 +26,11 @@ constexpr const char* MASCOT_HEAD = "art/crumb_head.png";
 std::string guest_head(const std::string& id) { return "art/guests/heads/" + id + ".png"; }
 
 constexpr double CARD_MARGIN = 8.0;
-constexpr double CARD_RADIUS = 20.0;
-constexpr double CARD_BORDER = 3.0;
-constexpr double SHADOW_SIZE = 8.0;
-constexpr QPointF SHADOW_OFFSET{0.0, 4.0};
 constexpr double TILE_INSET = 1.6;
-constexpr double TILE_RADIUS = 7.0;
 constexpr double RING_WIDTH = 3.0;
 
-QColor qcolor(const Color& c) { return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)); }
+QColor qcolor(const Color& c) { return UI::qcolor(c); }
 
-const QColor SHADOW = qcolor({0.29, 0.2, 0.14, 0.14});
 const QColor MOTIF_TINT = qcolor({0.25, 0.16, 0.1, 0.18});
 const QColor PLAYER_CROSS = qcolor({0.29, 0.2, 0.14, 0.52});
 const QColor AUTO_CROSS = qcolor({0.29, 0.2, 0.14, 0.2});
@@ -143,7 +138,7 @@ const std::array<Motif, 8>& motifs()
     return table;
 }
 
-void draw_motif(QPainter& painter, const Motif& motif, QPointF centre, double unit, const QBrush& base)
+void draw_motif(QPainter& painter, const Motif& motif, QPointF centre, double unit, const QColor& base)
 {
     painter.save();
     painter.translate(centre);
@@ -247,8 +242,16 @@ int region_at(const Grid& regions, int row, int col)
 BoardWidget::BoardWidget(QWidget* parent)
     : QWidget(parent)
 {
-    for (std::size_t i = 0; i < tile_brushes_.size(); ++i) {
-        tile_brushes_[i] = QBrush(qcolor(Palette::REGION_COLORS[i]));
+    card_style_.fill = qcolor(Palette::WHITE);
+    card_style_.radius = 20;
+    card_style_.border_width = 3;
+    card_style_.border = qcolor(Palette::WALL);
+    card_style_.shadow = BoxStyle::shadow_of(0.14);
+    card_style_.shadow_size = 8;
+    card_style_.shadow_offset = 4;
+    for (std::size_t i = 0; i < tile_styles_.size(); ++i) {
+        tile_styles_[i].fill = qcolor(Palette::REGION_COLORS[i]);
+        tile_styles_[i].radius = 7;
     }
     rat_texture_ = Resources::image(MASCOT_HEAD);  // null when not shipped: the vector rat
 
@@ -404,44 +407,37 @@ void BoardWidget::draw_card(QPainter& painter) const
     const PointF origin = board_.board_origin();
     const double side = board_.board_side() + 2 * CARD_MARGIN;
     const QRectF card(origin.x - CARD_MARGIN, origin.y - CARD_MARGIN, side, side);
-    painter.setPen(Qt::NoPen);
 
     // A soft shadow from stacked layers, each a little larger: where all overlap (under the card)
-    // they add up to the shadow colour, and fewer remain towards the outer edge.
-    const int layers = int(SHADOW_SIZE);
-    QColor layer = SHADOW;
-    layer.setAlphaF(float(1.0 - std::pow(1.0 - SHADOW.alphaF(), 1.0 / layers)));
+    // they add up to the shadow colour, and fewer remain towards the outer edge. Inside the widget
+    // only: a board given no room around its card shows just the shadow's lower edge.
+    const BoxStyle& style = card_style_;
+    const int layers = style.shadow_size;
+    QColor layer = style.shadow;
+    layer.setAlphaF(float(1.0 - std::pow(1.0 - style.shadow.alphaF(), 1.0 / layers)));
+    painter.setPen(Qt::NoPen);
     painter.setBrush(layer);
-    for (int i = 1; i <= layers; ++i) {
-        const double grow = SHADOW_SIZE * i / layers;
-        painter.drawRoundedRect(card.translated(SHADOW_OFFSET).adjusted(-grow, -grow, grow, grow), CARD_RADIUS + grow,
-                                CARD_RADIUS + grow);
+    for (int grow = 1; grow <= layers; ++grow) {
+        painter.drawRoundedRect(card.translated(0, style.shadow_offset).adjusted(-grow, -grow, grow, grow),
+                                style.radius + grow, style.radius + grow);
     }
-
-    painter.setBrush(qcolor(Palette::WALL));
-    painter.drawRoundedRect(card, CARD_RADIUS, CARD_RADIUS);
-    painter.setBrush(qcolor(Palette::WHITE));
-    painter.drawRoundedRect(card.adjusted(CARD_BORDER, CARD_BORDER, -CARD_BORDER, -CARD_BORDER),
-                            CARD_RADIUS - CARD_BORDER, CARD_RADIUS - CARD_BORDER);
+    BoxPainter::paint(painter, card, style, style.fill);
 }
 
 void BoardWidget::draw_tiles(QPainter& painter) const
 {
     const int n = board_.n();
     const bool patterns = board_.settings().patterns;
-    painter.setPen(Qt::NoPen);
     for (int row = 0; row < n; ++row) {
         for (int col = 0; col < n; ++col) {
-            const int label = region_at(board_.regions(), row, col);
-            const QBrush& brush = tile_brushes_[std::size_t(((label % 8) + 8) % 8)];
+            const std::size_t motif = std::size_t(((region_at(board_.regions(), row, col) % 8) + 8) % 8);
+            const BoxStyle& style = tile_styles_[motif];
             const QRectF tile = to_qrect(board_._cell_rect(row, col)).adjusted(TILE_INSET, TILE_INSET, -TILE_INSET, -TILE_INSET);
-            painter.setBrush(brush);
-            painter.drawRoundedRect(tile, TILE_RADIUS, TILE_RADIUS);
+            BoxPainter::paint(painter, tile, style, style.fill);
             if (patterns) {
                 const double s = tile.width();
-                const Motif& motif = motifs()[std::size_t(((label % 8) + 8) % 8)];
-                draw_motif(painter, motif, tile.topLeft() + QPointF(0.3 * s, 0.3 * s), 0.24 * s, brush);
-                draw_motif(painter, motif, tile.topLeft() + QPointF(0.7 * s, 0.7 * s), 0.24 * s, brush);
+                draw_motif(painter, motifs()[motif], tile.topLeft() + QPointF(0.3 * s, 0.3 * s), 0.24 * s, style.fill);
+                draw_motif(painter, motifs()[motif], tile.topLeft() + QPointF(0.7 * s, 0.7 * s), 0.24 * s, style.fill);
             }
         }
     }

@@ -4,8 +4,8 @@
 
 #include "core/Board.h"
 #include "core/Signal.h"
+#include "ui/BoxStyle.h"
 
-#include <QBrush>
 #include <QImage>
 #include <QWidget>
 
@@ -80,7 +80,8 @@ private:
     };
 
     // Styles built once per board; the background and the scaled heads follow the board's size.
-    std::array<QBrush, 8> tile_brushes_;
+    BoxStyle card_style_;
+    std::array<BoxStyle, 8> tile_styles_;  // one per region colour
     QImage background_;
     BackgroundKey background_key_;
     std::map<SpriteKey, QImage> sprites_;
