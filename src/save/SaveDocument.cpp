@@ -5,7 +5,6 @@
 #include "save/Utf8Text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -170,9 +169,7 @@ void SaveDocument::_repair_settings(json& settings)
     }
     for (const auto& clamp : CLAMPS) {
         json& value = settings[std::string(clamp.key)];
-        const double real = value.get<double>();
-        // Reals from a file are finite; a NaN could only come from a caller, and has no place.
-        value = std::isnan(real) ? default_setting(clamp.key)->get<double>() : std::clamp(real, clamp.lo, clamp.hi);
+        value = std::clamp(value.get<double>(), clamp.lo, clamp.hi);
     }
 }
 
