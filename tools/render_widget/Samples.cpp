@@ -16,6 +16,9 @@ const std::vector<Sample>& samples()
         {"diagram-region", "rule diagram: one per room", [] { return new MiniDiagram(QStringLiteral("region")); }},
         {"diagram-touch", "rule diagram: no touching", [] { return new MiniDiagram(QStringLiteral("touch")); }},
         {"portrait", "Crumb drawn in shapes, bobbing", [] { return new RatPortrait; }},
+        {"board", "the board in room 1, fresh", [] { return board_sample("fresh"); }},
+        {"board-mid", "the board in mid-game: guests, a clash, crosses", [] { return board_sample("mid"); }},
+        {"board-solved", "the board with room 1 solved", [] { return board_sample("solved"); }},
     };
     return all;
 }

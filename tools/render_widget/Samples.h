@@ -19,5 +19,7 @@ const std::vector<Sample>& samples();
 
 // The kit's own sample: headings, body text, buttons, icons, panels and frames.
 QWidget* kit_sample();
+// The board in a campaign room at a moment of play: "fresh", "mid" or "solved".
+QWidget* board_sample(const std::string& moment);
 
 }  // namespace tuckery::render
