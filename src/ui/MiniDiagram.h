@@ -33,11 +33,8 @@ public:
     const QString& mode() const { return mode_; }
     void set_mode(const QString& mode);
 
-    // The centred square the grid fills, and one of its cells, in widget coordinates.
+    // The centred square the grid fills, in widget coordinates.
     QRectF square() const;
-    QRectF cell_rect(Cell cell) const;
-    // Where the rat stands in the current mode.
-    Cell rat_cell() const;
 
     QSize sizeHint() const override { return {72, 72}; }
 
@@ -45,6 +42,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRectF cell_rect(Cell cell) const;
+    Cell rat_cell() const;
     bool is_highlighted(Cell cell) const;
     void draw_cells(QPainter& painter) const;
     void draw_highlight(QPainter& painter) const;
