@@ -112,6 +112,9 @@ protected:
         board_ = new Pad;
         board_->setMinimumHeight(120);
         layout->insertWidget(2, board_);
+        toggle_ = new QCheckBox(QStringLiteral("Music"));
+        toggle_->setMinimumHeight(40);
+        layout->insertWidget(1, toggle_);
         area_.setWidget(content);
         area_.setWidgetResizable(true);
         area_.resize(200, 200);
@@ -137,6 +140,7 @@ protected:
     QScrollArea area_;
     std::vector<KitButton*> buttons_;
     Pad* board_ = nullptr;
+    QCheckBox* toggle_ = nullptr;
 };
 
 TEST_F(ScrolledList, ADragThatStartsOnAButtonScrollsTheListAndDoesNotClick)
@@ -152,6 +156,17 @@ TEST_F(ScrolledList, ADragThatStartsOnAButtonScrollsTheListAndDoesNotClick)
     EXPECT_FALSE(button->isDown());
     EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(ScrolledList, ADragThatStartsOnASwitchScrollsAndLeavesItAsItWas)
+{
+    // A check box takes presses on its box and text only, at its left.
+    const auto box_of = [this] { return toggle_->mapTo(&area_, QPoint(8, toggle_->height() / 2)); };
+    mouse_drag(box_of(), QPoint(0, -40));
+    EXPECT_EQ(scrolled(), 40);
+    EXPECT_FALSE(toggle_->isChecked());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, box_of());
+    EXPECT_TRUE(toggle_->isChecked());
 }
 
 TEST_F(ScrolledList, ATapStillClicksTheButton)

@@ -37,7 +37,14 @@ QWidget* icon_grid()
                                "lock",       "check",    "close", "gift",      "flame",      "music"};
     for (int i = 0; i < names.size(); ++i) {
         const Color tint = names[i].startsWith("star") ? Palette::WHITE : Palette::INK;
-        layout->addWidget(UI::icon("assets/icons/" + names[i] + ".svg", 22, tint), i / 9, i % 9, Qt::AlignCenter);
+        QWidget* icon = UI::icon("assets/icons/" + names[i] + ".svg", 22, tint);
+        if (names[i] == "star_white") {
+            // White on cream would vanish: it sits on orange, as on the streak screen.
+            Panel* chip = UI::panel(Palette::ORANGE, 8, 3);
+            UI::column(chip)->addWidget(icon);
+            icon = chip;
+        }
+        layout->addWidget(icon, i / 9, i % 9, Qt::AlignCenter);
     }
     return grid;
 }
