@@ -5,10 +5,7 @@
 #include "save/SaveGame.h"
 #include "ui/BoxShadow.h"
 #include "ui/DragScroll.h"
-#include "ui/KitButton.h"
 #include "ui/Label.h"
-#include "ui/Panel.h"
-#include "ui/Picture.h"
 #include "ui/Resources.h"
 #include "ui/Vibration.h"
 
@@ -28,7 +25,7 @@ namespace {
 std::optional<double> number_in(const json& value)
 {
     if (value.is_number()) {
-        return value.get<double>();
+        return Json::to_real(value);
     }
     if (!value.is_string()) {
         return std::nullopt;
@@ -39,7 +36,7 @@ std::optional<double> number_in(const json& value)
     if (!parsed || !parsed->is_number()) {
         return std::nullopt;
     }
-    return parsed->get<double>();
+    return Json::to_real(*parsed);
 }
 
 bool setting_on(std::string_view key)
@@ -81,7 +78,8 @@ int UI::scaled_size(int base, double scale)
     // The nudge keeps products such as 10 × 1.15 on the half they mean to be.
     const double value = base * scale;
     const double rounded = std::round(value + std::copysign(1e-9, value));
-    return std::max(MIN_FONT_SIZE, static_cast<int>(rounded));
+    // The top bound only keeps an absurd stored scale from overflowing the conversion.
+    return static_cast<int>(std::clamp(rounded, double(MIN_FONT_SIZE), double(MAX_FONT_SIZE)));
 }
 
 void UI::_show_scaled(QWidget* widget, int base, double scale)

@@ -47,6 +47,7 @@ public:
     // Labels this large take the heading font even when not asked to.
     static constexpr int HEADING_FONT_FROM = 28;
     static constexpr int MIN_FONT_SIZE = 8;
+    static constexpr int MAX_FONT_SIZE = 4096;
     static constexpr int HAPTIC_WEAK_MS = 18;
     static constexpr int HAPTIC_STRONG_MS = 55;
     // The dynamic property that holds a widget's base text size.
@@ -57,7 +58,7 @@ public:
 
     // Settings and scale.
     static double ui_scale();
-    // base × scale, halves away from zero, never below MIN_FONT_SIZE.
+    // base × scale, halves away from zero, never below MIN_FONT_SIZE (nor above MAX_FONT_SIZE).
     static int scaled_size(int base, double scale);
     static int scaled_size(int base) { return scaled_size(base, ui_scale()); }
     static void set_font_size(QWidget* widget, int base);

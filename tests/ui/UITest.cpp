@@ -51,10 +51,15 @@ INSTANTIATE_TEST_SUITE_P(BaseSizesTheGameUses, ScaledSize,
                                            ScaleCase{22, 22, 25, 29}, ScaleCase{24, 24, 28, 31},
                                            ScaleCase{26, 26, 30, 34}, ScaleCase{38, 38, 44, 49}));
 
-TEST(ScaledSizeFloor, NeverGoesBelowEight)
+TEST(ScaledSizeBounds, NeverGoesBelowEight)
 {
     EXPECT_EQ(UI::scaled_size(6, 1.0), 8);
     EXPECT_EQ(UI::scaled_size(10, 0.5), 8);
+}
+
+TEST(ScaledSizeBounds, AnAbsurdScaleStillGivesAUsableSize)
+{
+    EXPECT_EQ(UI::scaled_size(16, 1e300), UI::MAX_FONT_SIZE);
 }
 
 TEST(NoSaveService, GivesScaleOneSilenceAndTheDoubleTapHint)
