@@ -28,7 +28,7 @@ QString register_font(const QByteArray& bytes)
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
 // Qt before 6.7 shows only a variable font's default instance, so the build makes a static
-// instance per weight the game uses and embeds it next to the code (see src/ui/CMakeLists.txt).
+// instance per weight the game uses and embeds it next to the code (src/ui/FontInstances.cmake).
 QByteArray static_instance(std::string_view path, int wght)
 {
     std::string name(path);

@@ -29,9 +29,11 @@ public:
 
     // Registers the font file once and gives its first family; empty when it cannot be loaded.
     static QString font_family(std::string_view path);
-    // A font from a variable file at a weight of its "wght" axis (see VariableFont).
+    // A font from a variable file at a weight of its "wght" axis: the axis set on Qt 6.7 and
+    // later, a static instance made at build time before. Default font when the file is missing.
     static QFont variable_font(std::string_view path, int wght);
 
+    // The file's bytes from the store; empty when it is missing or unreadable.
     static QByteArray bytes(std::string_view path);
 };
 
