@@ -7,6 +7,8 @@
 #include "save/SaveGame.h"
 #include "support/TempDir.h"
 #include "ui/FrameClock.h"
+#include "ui/UI.h"
+#include "ui/Vibration.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -367,6 +369,45 @@ TEST_F(BoardWidgetTest, AnIdleBoardWithReducedMotionNeverTicks)
     right_click(A);
     EXPECT_EQ(board().cell(A), RAT);
     EXPECT_FALSE(ticking());
+}
+
+// Pulses from the kit's vibration, in order with the board's announcements.
+class HapticTest : public BoardWidgetTest {
+protected:
+    HapticTest()
+    {
+        Vibration::set_test_motor([this](int ms) { events_.push_back("pulse " + std::to_string(ms)); });
+    }
+    ~HapticTest() override { Vibration::set_test_motor({}); }
+
+    void build_listening()
+    {
+        build(BoardSettings{});
+        save_->set_setting("haptics", true);
+        board().changed.connect([this] { events_.push_back("changed"); });
+    }
+
+    std::vector<std::string> events_;
+};
+
+TEST_F(HapticTest, APlacingGesturePulsesLightlyBeforeTheChangeIsAnnounced)
+{
+    build_listening();
+    right_click(A);
+    EXPECT_EQ(events_, (std::vector<std::string>{"pulse " + std::to_string(UI::HAPTIC_WEAK_MS), "changed"}));
+}
+
+TEST_F(HapticTest, RemovingARatCrossingOrAHintGivesNoPulse)
+{
+    build_listening();
+    right_click(A);
+    events_.clear();
+
+    right_click(A);  // checks the guest out
+    tap(B);          // a cross
+    board().hint();
+
+    EXPECT_EQ(events_, (std::vector<std::string>{"changed", "changed", "changed"}));
 }
 
 // A press outside the grid is ignored by the board, yet never reaches what holds it.
