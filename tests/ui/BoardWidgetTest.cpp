@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -554,6 +556,34 @@ TEST_F(BoardWidgetTest, PatternsShowAMotifOnEveryTileUnlessSwitchedOff)
 
     save_->set_setting("patterns", false);
     EXPECT_TRUE(near(pixel(paw_pad), Palette::REGION_COLORS[0]));
+}
+
+TEST_F(BoardWidgetTest, TheHoldRingGrowsClockwiseFromTheTopUntilReleased)
+{
+    build();
+    const QPoint right_side = centre(A) + QPoint(31, 0);  // 0.4 of a 78 cell beside the centre
+    const QPoint left_side = centre(A) - QPoint(32, 0);
+
+    QTest::mousePress(widget_.get(), Qt::LeftButton, {}, centre(A));
+    frame(0.175);  // half of the default 0.35 s: the right half of the ring
+    QImage image = draw();
+    EXPECT_TRUE(near(image.pixelColor(right_side), Palette::GOLD));
+    EXPECT_FALSE(near(image.pixelColor(left_side), Palette::GOLD));
+
+    frame(0.125);
+    EXPECT_TRUE(near(pixel(left_side), Palette::GOLD));
+
+    QTest::mouseRelease(widget_.get(), Qt::LeftButton, {}, centre(A));
+    EXPECT_FALSE(near(pixel(right_side), Palette::GOLD));
+}
+
+TEST_F(BoardWidgetTest, APressInDoubleTapModeShowsNoHoldRing)
+{
+    build(double_tap_mode());
+    QTest::mousePress(widget_.get(), Qt::LeftButton, {}, centre(A));
+    frame(0.3);
+    EXPECT_FALSE(near(pixel(centre(A) + QPoint(31, 0)), Palette::GOLD));
+    QTest::mouseRelease(widget_.get(), Qt::LeftButton, {}, centre(A));
 }
 
 struct PopCase {
