@@ -3,6 +3,8 @@
 #include "content/JsonArrayFile.h"
 #include "core/Random.h"
 
+#include <algorithm>
+#include <climits>
 #include <numeric>
 #include <vector>
 
@@ -81,22 +83,25 @@ json FreePlay::variant_params(std::int64_t seed, std::int64_t index)
 
 Cell FreePlay::transform_cell(int r, int c, int symmetry, int n)
 {
-    const int last = n - 1;
+    // Mirrored in wide arithmetic: a damaged file may hold coordinates near the int limits.
+    const auto mirror = [last = static_cast<std::int64_t>(n) - 1](int v) {
+        return static_cast<int>(std::clamp<std::int64_t>(last - v, INT_MIN, INT_MAX));
+    };
     switch (symmetry) {
     case 1:
-        return {c, last - r};
+        return {c, mirror(r)};
     case 2:
-        return {last - r, last - c};
+        return {mirror(r), mirror(c)};
     case 3:
-        return {last - c, r};
+        return {mirror(c), r};
     case 4:
-        return {r, last - c};
+        return {r, mirror(c)};
     case 5:
-        return {last - r, c};
+        return {mirror(r), c};
     case 6:
         return {c, r};
     case 7:
-        return {last - c, last - r};
+        return {mirror(c), mirror(r)};
     default:
         return {r, c};
     }

@@ -8,7 +8,10 @@
 namespace tuckery {
 namespace {
 
-bool inside(Cell cell) { return cell.row >= 0 && cell.row < LevelGenerator::N && cell.col >= 0 && cell.col < LevelGenerator::N; }
+bool inside(Cell cell)
+{
+    return cell.row >= 0 && cell.row < LevelGenerator::N && cell.col >= 0 && cell.col < LevelGenerator::N;
+}
 
 int& at(LevelGenerator::RegionGrid& grid, Cell cell) { return grid[cell.row][cell.col]; }
 int at(const LevelGenerator::RegionGrid& grid, Cell cell) { return grid[cell.row][cell.col]; }
@@ -41,8 +44,8 @@ bool next_combination(std::array<int, LevelGenerator::MAX_CLUES>& rows, int k)
     return false;
 }
 
-// Growth that never gets stuck still leaves this pass as a safety net: every unassigned cell
-// next to a region joins the smallest such region, until no pass assigns anything.
+// The safety net after the growth cycles, never needed on an 8×8 grid: pass after pass, each
+// unassigned cell next to a region joins the smallest such region, until a pass assigns none.
 void fill_leftovers(LevelGenerator::RegionGrid& grid, LevelGenerator::Sizes& sizes, int& remaining)
 {
     bool assigned = true;
