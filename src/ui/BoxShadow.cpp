@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -15,18 +16,31 @@ namespace {
 
 constexpr const char* SHADOW_PAINTER = "tuckery_shadow";
 
+// Shown whenever its host is; it draws only while the box would be visible, since a box that is
+// hidden before its window first shows never reports it.
 class ShadowPainter final : public QWidget {
 public:
-    ShadowPainter(QWidget* parent, QColor color, int size, int radius)
-        : QWidget(parent), color_(color), size_(size), radius_(radius)
+    ShadowPainter(QWidget* host, QWidget* box, QColor color, int size, int radius)
+        : QWidget(host), box_(box), color_(color), size_(size), radius_(radius)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setProperty(SHADOW_PAINTER, true);
+        show();
+    }
+
+    // Replaced while Qt may still be walking the host's children: draw nothing, go later.
+    void retire()
+    {
+        box_ = nullptr;
+        deleteLater();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (!box_ || !box_->isVisibleTo(parentWidget())) {
+            return;
+        }
         // Layers grown by 0 … size, each faint: their overlap fades the shadow out over size units.
         const QRectF box = QRectF(rect()).adjusted(size_, size_, -size_, -size_);
         const qreal radius = std::min<qreal>(radius_, std::min(box.width(), box.height()) / 2);
@@ -42,6 +56,7 @@ protected:
     }
 
 private:
+    QPointer<QWidget> box_;
     QColor color_;
     int size_;
     int radius_;
@@ -74,6 +89,14 @@ BoxShadow::~BoxShadow()
     delete painter_;
 }
 
+void BoxShadow::_retire_painter()
+{
+    if (painter_) {
+        static_cast<ShadowPainter*>(painter_.data())->retire();
+        painter_ = nullptr;
+    }
+}
+
 void BoxShadow::apply(QWidget* box, const BoxStyle& style)
 {
     delete box->findChild<BoxShadow*>(QString(), Qt::FindDirectChildrenOnly);
@@ -90,8 +113,15 @@ QWidget* BoxShadow::painter_of(const QWidget* box)
 
 bool BoxShadow::is_shadow(const QWidget* widget) { return widget->property(SHADOW_PAINTER).toBool(); }
 
-bool BoxShadow::eventFilter(QObject*, QEvent* event)
+bool BoxShadow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == painter_) {
+        // The window shows: geometry set while it was hidden sent no events.
+        if (event->type() == QEvent::Show) {
+            _follow();
+        }
+        return false;
+    }
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
@@ -132,19 +162,22 @@ void BoxShadow::_follow()
         chain.append(host);
         host = host->parentWidget();
     }
-    _watch(chain);
     if (!host) {
-        delete painter_;
+        _watch(chain);
+        _retire_painter();
         return;
     }
+    chain.append(host);  // its own parent decides how far up the painter may live
+    _watch(chain);
     if (!painter_ || painter_->parentWidget() != host) {
-        delete painter_;
-        painter_ = new ShadowPainter(host, color_, size_, radius_);
+        _retire_painter();
+        painter_ = new ShadowPainter(host, box_, color_, size_, radius_);
+        painter_->installEventFilter(this);
     }
     const QRect box(box_->mapTo(host, QPoint(0, 0)), box_->size());
     painter_->setGeometry(box.translated(0, offset_).adjusted(-size_, -size_, size_, size_));
-    painter_->stackUnder(chain.back());
-    painter_->setVisible(box_->isVisibleTo(host));
+    painter_->stackUnder(chain[chain.size() - 2]);
+    painter_->update();
 }
 
 }  // namespace tuckery

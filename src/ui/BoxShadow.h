@@ -33,6 +33,7 @@ private:
     BoxShadow(QWidget* box, QColor color, int size, int offset, int radius);
     void _follow();
     void _watch(const QList<QWidget*>& chain);
+    void _retire_painter();
 
     QWidget* box_;
     QColor color_;
@@ -40,7 +41,7 @@ private:
     int offset_;
     int radius_;
     QPointer<QWidget> painter_;
-    QList<QPointer<QWidget>> watched_;  // the box and the clear containers up to the painter's host
+    QList<QPointer<QWidget>> watched_;  // the box, the clear containers above it and the painter's host
 };
 
 }  // namespace tuckery

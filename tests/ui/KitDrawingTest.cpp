@@ -292,6 +292,66 @@ TEST(Button, CastsAShadowDownwardAndTheRedStyleNone)
     EXPECT_PRED2(near, red_page.at(80, 54 + 3), UI::qcolor(Palette::CREAM));
 }
 
+TEST(Shadow, FollowsItsBoxAsItMovesHidesAndChangesParent)
+{
+    KitButton* button = UI::button("Play");
+    Page page(button, QSize(100, 54));
+    page.page.show();
+    QWidget* shadow = BoxShadow::painter_of(button);
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->parentWidget(), &page.page);
+    // Grown by its size of 5 and moved down by its offset of 3.
+    EXPECT_EQ(shadow->geometry(), QRect(15, 18, 110, 64));
+    EXPECT_TRUE(shadow->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    button->move(30, 10);
+    EXPECT_EQ(shadow->geometry().topLeft(), QPoint(25, 8));
+    button->hide();
+    EXPECT_PRED2(near, page.shot().pixelColor(80, 10 + 54 + 3), UI::qcolor(Palette::CREAM));
+
+    QWidget other;
+    button->setParent(&other);
+    ASSERT_NE(BoxShadow::painter_of(button), nullptr);
+    EXPECT_EQ(BoxShadow::painter_of(button)->parentWidget(), &other);
+}
+
+TEST(Shadow, IsNotDrawnForABoxHiddenBeforeItsWindowFirstShows)
+{
+    KitButton* button = UI::button("Next", true);
+    Page page(button, QSize(100, 54));
+    button->hide();
+    page.page.show();
+    EXPECT_PRED2(near, page.at(50, 54 + 3), UI::qcolor(Palette::CREAM));
+    button->show();
+    EXPECT_FALSE(near(page.at(50, 54 + 3), UI::qcolor(Palette::CREAM)));
+}
+
+TEST(Shadow, LivesAboveClearRowsSoTheirEdgesDoNotCutItButInsideAPanel)
+{
+    Panel* panel = UI::panel();
+    Page page(panel, QSize(200, 120));
+    auto* row = new QWidget(panel);
+    row->setGeometry(16, 16, 168, 60);
+    KitButton* button = UI::button("Cancel");
+    button->setParent(row);
+    button->setGeometry(0, 0, 80, 54);
+    EXPECT_EQ(BoxShadow::painter_of(button)->parentWidget(), panel);
+    EXPECT_EQ(BoxShadow::painter_of(button)->geometry().topLeft(), QPoint(16 - 5, 16 + 3 - 5));
+}
+
+TEST(Shadow, MovesUpWhenTheClearPageHoldingItsBoxJoinsAWindow)
+{
+    auto* page = new QWidget;
+    auto* row = new QWidget(page);
+    KitButton* button = UI::button("Cancel");
+    button->setParent(row);
+    ASSERT_EQ(BoxShadow::painter_of(button)->parentWidget(), page);
+    QWidget window;
+    UI::column(&window)->addWidget(page);
+    window.show();
+    EXPECT_EQ(BoxShadow::painter_of(button)->parentWidget(), &window);
+}
+
 TEST(RoundButton, IsASquareOfPaperWithItsIconAndNoBaseSize)
 {
     KitButton* button = UI::round_button("assets/icons/check.svg", 44);
