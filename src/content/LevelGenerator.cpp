@@ -16,7 +16,7 @@ bool inside(Cell cell)
 int& at(LevelGenerator::RegionGrid& grid, Cell cell) { return grid[cell.row][cell.col]; }
 int at(const LevelGenerator::RegionGrid& grid, Cell cell) { return grid[cell.row][cell.col]; }
 
-Cell step(Cell cell, Cell dir) { return {cell.row + dir.row, cell.col + dir.col}; }
+Cell step(Cell cell, LevelGenerator::Step dir) { return {cell.row + dir.rows, cell.col + dir.cols}; }
 
 // A region grid as the file holds it: rows of labels.
 json to_json(const LevelGenerator::RegionGrid& grid)
@@ -57,7 +57,7 @@ void fill_leftovers(LevelGenerator::RegionGrid& grid, LevelGenerator::Sizes& siz
                     continue;
                 }
                 int best = LevelGenerator::UNASSIGNED;
-                for (const Cell dir : LevelGenerator::DIRS) {
+                for (const LevelGenerator::Step dir : LevelGenerator::DIRS) {
                     const Cell next = step({r, c}, dir);
                     if (!inside(next) || at(grid, next) == LevelGenerator::UNASSIGNED) {
                         continue;
@@ -182,7 +182,7 @@ void LevelGenerator::_frontier(const RegionGrid& grid, int label, std::vector<Ce
             if (grid[r][c] != label) {
                 continue;
             }
-            for (const Cell dir : DIRS) {
+            for (const Step dir : DIRS) {
                 const Cell next = step({r, c}, dir);
                 if (!inside(next) || at(grid, next) != UNASSIGNED) {
                     continue;

@@ -23,8 +23,13 @@ public:
     static constexpr int COUNT = 30;
     static constexpr int MAX_CLUES = 3;
     static constexpr std::string_view OUT = "data/levels.json";
+    // One orthogonal step, in rows and columns.
+    struct Step {
+        int rows = 0;
+        int cols = 0;
+    };
     // Down, up, right, left: the order in which neighbours are visited.
-    static constexpr std::array<Cell, 4> DIRS = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+    static constexpr std::array<Step, 4> DIRS = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
     static constexpr std::uint64_t SEED = 20261201;
     static constexpr int ATTEMPT_LIMIT = 60000;
     static constexpr int SAMPLING_TRIES = 600;
