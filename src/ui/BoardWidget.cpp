@@ -377,7 +377,6 @@ void BoardWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), background(painter.device()->devicePixelRatioF()));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     draw_marks(painter);
     draw_conflict_rings(painter);
     draw_hold_ring(painter);
