@@ -238,19 +238,18 @@ TEST(LevelGeneratorSizes, CountsOnlyLabelledCells)
     EXPECT_EQ(LevelGenerator::_sizes(grid), (LevelGenerator::Sizes{4, 8, 8, 8, 8, 8, 8, 6}));
 }
 
-// Draws regions from the generator's own sequence until one fits.
-template <class Accept>
-std::pair<Grid8, LevelGenerator::Solution> find_grown_room(Accept accept)
+// The first well-shaped room of the generator's own sequence that no three clues make unique.
+std::pair<Grid8, LevelGenerator::Solution> first_ambiguous_room()
 {
     LevelGenerator generator;
-    for (int attempt = 0; attempt < 20000; ++attempt) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
         const auto solution = generator._sample_solution();
         const auto grid = solution ? generator._grow_regions(*solution) : std::nullopt;
-        if (grid && LevelGenerator::_shape_ok(*grid, *solution) && accept(*grid, *solution)) {
+        if (grid && LevelGenerator::_shape_ok(*grid, *solution) && !LevelGenerator::_find_clue_set(*grid, *solution)) {
             return {*grid, *solution};
         }
     }
-    ADD_FAILURE() << "no such room among 20000 attempts";
+    ADD_FAILURE() << "no ambiguous room among 1000 attempts";
     return {};
 }
 
@@ -278,8 +277,7 @@ TEST(LevelGeneratorClueSet, IsEmptyForARoomThatIsUniqueAlready)
 
 TEST(LevelGeneratorClueSet, IsNoneWhenEveryThreeClueSetLeavesTwoSolutions)
 {
-    const auto [grid, solution] =
-        find_grown_room([](const Grid8& g, const auto& s) { return !LevelGenerator::_find_clue_set(g, s); });
+    const auto [grid, solution] = first_ambiguous_room();
     // Every set of up to three solution cells, by bitmask over the rows.
     for (int mask = 0; mask < 256; ++mask) {
         if (std::popcount(static_cast<unsigned>(mask)) > 3) {
