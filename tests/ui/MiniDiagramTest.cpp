@@ -1,5 +1,7 @@
 #include "ui/MiniDiagram.h"
 
+#include "Pixels.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -32,35 +34,9 @@ constexpr Color RAT_EAR_INSIDE = Color::hex(0xe0a29a);
 constexpr Color RAT_MUZZLE = Color::hex(0xf6e4c6);
 constexpr Color RAT_NOSE = Color::hex(0xc9736b);
 
-Color over(const Color& top, const Color& bottom)
-{
-    const auto mix = [&](double t, double b) { return t * top.a + b * (1.0 - top.a); };
-    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 1.0};
-}
-
-::testing::AssertionResult near(const QColor& actual, const Color& expected)
-{
-    const double tolerance = 4.0 / 255.0;
-    const bool close = std::abs(actual.redF() - expected.r) <= tolerance &&
-                       std::abs(actual.greenF() - expected.g) <= tolerance &&
-                       std::abs(actual.blueF() - expected.b) <= tolerance &&
-                       std::abs(actual.alphaF() - expected.a) <= tolerance;
-    if (close) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got " << actual.name(QColor::HexArgb).toStdString() << ", expected rgba("
-                                         << expected.r << ", " << expected.g << ", " << expected.b << ", "
-                                         << expected.a << ")";
-}
-
-QImage render(QWidget& widget, double dpr = 1.0)
-{
-    QImage image(widget.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    widget.render(&image, {}, {}, QWidget::DrawChildren);
-    return image;
-}
+using testing::near;
+using testing::over;
+using testing::render;
 
 struct Picture {
     QImage image;

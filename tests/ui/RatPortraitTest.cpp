@@ -3,6 +3,8 @@
 #include "save/SaveGame.h"
 #include "support/TempDir.h"
 
+#include "Pixels.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -25,35 +27,9 @@ namespace {
 
 constexpr double PERIOD = 2.0 * std::numbers::pi / 1.6;
 
-Color over(const Color& top, const Color& bottom)
-{
-    const auto mix = [&](double t, double b) { return t * top.a + b * (1.0 - top.a); };
-    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 1.0};
-}
-
-::testing::AssertionResult near(const QColor& actual, const Color& expected)
-{
-    const double tolerance = 4.0 / 255.0;
-    const bool close = std::abs(actual.redF() - expected.r) <= tolerance &&
-                       std::abs(actual.greenF() - expected.g) <= tolerance &&
-                       std::abs(actual.blueF() - expected.b) <= tolerance &&
-                       std::abs(actual.alphaF() - expected.a) <= tolerance;
-    if (close) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got " << actual.name(QColor::HexArgb).toStdString() << ", expected rgba("
-                                         << expected.r << ", " << expected.g << ", " << expected.b << ", "
-                                         << expected.a << ")";
-}
-
-QImage render(QWidget& widget, double dpr = 1.0)
-{
-    QImage image(widget.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    widget.render(&image, {}, {}, QWidget::DrawChildren);
-    return image;
-}
+using testing::near;
+using testing::over;
+using testing::render;
 
 // Equal but for antialiasing rounding: a shifted figure may land one level apart on an edge.
 bool looks_the_same(const QImage& a, const QImage& b)
