@@ -7,6 +7,7 @@
 
 #include "core/Palette.h"
 #include "save/SaveGame.h"
+#include "ui/QtLog.h"
 #include "ui/QtResourceStore.h"
 #include "ui/UI.h"
 
@@ -102,6 +103,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(options->dpr));
     QApplication app(argc, argv);
+    QtLog::install();
     ResourceStore::set_backend(std::make_shared<QtResourceStore>());
 
     // The text scale comes from the settings, as in the game, of a save kept in a scratch folder.
