@@ -34,17 +34,19 @@ QImage Picture::tinted(QImage image, const QColor& tint)
     if (tint == QColor(Qt::white) || image.isNull()) {
         return image;
     }
-    // Premultiplied channels stay valid when every channel, alpha included, is scaled.
+    // A premultiplied channel carries the alpha too, so it takes the tint's alpha along with its own
+    // colour; that keeps every channel within the new alpha.
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const int r = tint.red();
-    const int g = tint.green();
-    const int b = tint.blue();
     const int a = tint.alpha();
+    const int r = tint.red() * a;
+    const int g = tint.green() * a;
+    const int b = tint.blue() * a;
+    constexpr int FULL = 255 * 255;
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = line[x];
-            line[x] = qRgba(qRed(p) * r / 255, qGreen(p) * g / 255, qBlue(p) * b / 255, qAlpha(p) * a / 255);
+            line[x] = qRgba(qRed(p) * r / FULL, qGreen(p) * g / FULL, qBlue(p) * b / FULL, qAlpha(p) * a / 255);
         }
     }
     return image;

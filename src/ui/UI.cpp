@@ -15,9 +15,12 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace tuckery {
 namespace {
@@ -30,13 +33,21 @@ std::optional<double> number_in(const json& value)
     if (!value.is_string()) {
         return std::nullopt;
     }
-    // The whole text must be the number ("1.3", not "1.3x").
-    const std::string text = value.get<std::string>();
-    const std::optional<json> parsed = Json::parse(text);
-    if (!parsed || !parsed->is_number()) {
+    // The whole text, white space aside, must be the number: "1.3", "+1.3" and ".5", not "1.3x".
+    std::string_view text = value.get_ref<const std::string&>();
+    constexpr std::string_view SPACE = " \t\n\r\f\v";
+    text.remove_prefix(std::min(text.find_first_not_of(SPACE), text.size()));
+    text.remove_suffix(text.size() - std::min(text.find_last_not_of(SPACE) + 1, text.size()));
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    double number = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end) {
         return std::nullopt;
     }
-    return Json::to_real(*parsed);
+    return number;
 }
 
 bool setting_on(std::string_view key)
@@ -78,8 +89,11 @@ int UI::scaled_size(int base, double scale)
     // The nudge keeps products such as 10 × 1.15 on the half they mean to be.
     const double value = base * scale;
     const double rounded = std::round(value + std::copysign(1e-9, value));
-    // The top bound only keeps an absurd stored scale from overflowing the conversion.
-    return static_cast<int>(std::clamp(rounded, double(MIN_FONT_SIZE), double(MAX_FONT_SIZE)));
+    if (!(rounded >= MIN_FONT_SIZE)) {  // NaN too
+        return MIN_FONT_SIZE;
+    }
+    // The top bound only keeps an absurd scale from overflowing the conversion.
+    return static_cast<int>(std::min(rounded, double(MAX_FONT_SIZE)));
 }
 
 void UI::_show_scaled(QWidget* widget, int base, double scale)

@@ -23,6 +23,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 
 namespace tuckery {
 namespace {
@@ -252,14 +253,90 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"primary_focused", [] { return UI::button("Play", true); }, State::Focused,
                  Palette::ORANGE.lightened(0.05), Palette::WHITE},
         FillCase{"secondary", [] { return UI::button("Back"); }, State::Normal, Palette::PAPER, Palette::INK},
+        FillCase{"secondary_hovered", [] { return UI::button("Back"); }, State::Hovered, Palette::PAPER.lightened(0.05),
+                 Palette::INK},
         FillCase{"secondary_pressed", [] { return UI::button("Back"); }, State::Pressed, Palette::PAPER.darkened(0.07),
                  Palette::INK},
+        FillCase{"secondary_focused", [] { return UI::button("Back"); }, State::Focused, Palette::PAPER.lightened(0.05),
+                 Palette::INK},
+        FillCase{"round", [] { return UI::round_button("assets/icons/undo.svg"); }, State::Normal, Palette::PAPER,
+                 Palette::INK},
+        FillCase{"round_hovered", [] { return UI::round_button("assets/icons/undo.svg"); }, State::Hovered,
+                 Palette::PAPER.lightened(0.04), Palette::INK},
+        FillCase{"round_pressed", [] { return UI::round_button("assets/icons/undo.svg"); }, State::Pressed,
+                 Palette::PAPER.darkened(0.06), Palette::INK},
+        FillCase{"round_focused", [] { return UI::round_button("assets/icons/undo.svg"); }, State::Focused,
+                 Palette::PAPER.lightened(0.04), Palette::INK},
         FillCase{"red", [] { return UI::red_button("Quit"); }, State::Normal, Palette::RED, Palette::WHITE},
         FillCase{"red_hovered", [] { return UI::red_button("Quit"); }, State::Hovered, Palette::RED.lightened(0.07),
                  Palette::WHITE},
         FillCase{"red_pressed", [] { return UI::red_button("Quit"); }, State::Pressed, Palette::RED.darkened(0.1),
                  Palette::WHITE},
         FillCase{"red_focused", [] { return UI::red_button("Quit"); }, State::Focused, Palette::RED, Palette::WHITE}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+struct StyleCase {
+    const char* what;
+    BoxStyle (*make)();
+    Color fill;
+    int radius;
+    QMargins margins;
+    double shadow_alpha;  // of the dark brown; 0 for no shadow
+    int shadow_size;
+    int shadow_offset;
+};
+
+void PrintTo(const StyleCase& c, std::ostream* out) { *out << c.what; }
+
+class BuiltStyle : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(BuiltStyle, HasTheFillCornersMarginsAndShadowOfItsKind)
+{
+    const StyleCase& c = GetParam();
+    const BoxStyle style = c.make();
+    EXPECT_EQ(hex(style.fill), hex(UI::qcolor(c.fill)));
+    EXPECT_EQ(style.radius, c.radius);
+    EXPECT_EQ(style.margins, c.margins);
+    EXPECT_EQ(style.border_width, 0);
+    if (c.shadow_alpha == 0) {
+        EXPECT_FALSE(style.has_shadow());
+        return;
+    }
+    EXPECT_EQ(style.shadow, UI::qcolor(Color{0.29, 0.20, 0.14, c.shadow_alpha}));
+    EXPECT_EQ(style.shadow_size, c.shadow_size);
+    EXPECT_EQ(style.shadow_offset, c.shadow_offset);
+}
+
+template <typename Built>
+BoxStyle look_of(Built* built)
+{
+    const std::unique_ptr<Built> owner(built);
+    if constexpr (std::is_same_v<Built, Panel>) {
+        return owner->box_style();
+    } else {
+        return owner->look().box;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builders, BuiltStyle,
+    ::testing::Values(
+        StyleCase{"primary_button", [] { return look_of(UI::button("Play", true)); }, Palette::ORANGE, 26,
+                  QMargins(18, 10, 18, 10), 0.16, 5, 3},
+        StyleCase{"secondary_button", [] { return look_of(UI::button("Back", false, 46)); }, Palette::PAPER, 26,
+                  QMargins(18, 10, 18, 10), 0.16, 5, 3},
+        StyleCase{"round_button", [] { return look_of(UI::round_button("assets/icons/undo.svg", 44)); },
+                  Palette::PAPER, 26, QMargins(10, 10, 10, 10), 0.12, 4, 2},
+        StyleCase{"red_button", [] { return look_of(UI::red_button("Quit")); }, Palette::RED, 26,
+                  QMargins(16, 10, 16, 10), 0, 0, 0},
+        StyleCase{"default_panel", [] { return look_of(UI::panel()); }, Palette::PAPER, UI::RADIUS,
+                  QMargins(16, 16, 16, 16), 0.12, 5, 3},
+        StyleCase{"cream_panel", [] { return look_of(UI::panel(Palette::CREAM, 24, 10)); }, Palette::CREAM, 24,
+                  QMargins(10, 10, 10, 10), 0.12, 5, 3},
+        StyleCase{"button_style_of_any_fill", [] { return UI::_button_style(Palette::GOLD); }, Palette::GOLD, 26,
+                  QMargins(18, 10, 18, 10), 0.16, 5, 3},
+        StyleCase{"round_style_of_any_fill", [] { return UI::_round_style(Palette::WHITE); }, Palette::WHITE, 26,
+                  QMargins(10, 10, 10, 10), 0.12, 4, 2}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Button, DrawsItsTextInItsTextColour)
@@ -394,6 +471,38 @@ TEST(Icon, IsTintedByMultiplyingAndIgnoresPointerInput)
     EXPECT_PRED2(near, page.at(20, 22), product) << hex(page.at(20, 22));
     EXPECT_PRED2(near, page.at(1, 1), UI::qcolor(Palette::CREAM));
 }
+
+struct TintCase {
+    const char* what;
+    QColor drawn;
+    QColor tint;
+};
+
+void PrintTo(const TintCase& c, std::ostream* out) { *out << c.what; }
+
+class Tint : public ::testing::TestWithParam<TintCase> {};
+
+TEST_P(Tint, MultipliesEachChannelAlphaIncluded)
+{
+    const TintCase& c = GetParam();
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.setPixelColor(0, 0, c.drawn);
+    const QColor seen = Picture::tinted(image, c.tint).pixelColor(0, 0);
+    const auto times = [](int a, int b) { return a * b / 255; };
+    EXPECT_NEAR(seen.alpha(), times(c.drawn.alpha(), c.tint.alpha()), 1);
+    EXPECT_NEAR(seen.red(), times(c.drawn.red(), c.tint.red()), 3) << hex(seen);
+    EXPECT_NEAR(seen.green(), times(c.drawn.green(), c.tint.green()), 3) << hex(seen);
+    EXPECT_NEAR(seen.blue(), times(c.drawn.blue(), c.tint.blue()), 3) << hex(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, Tint,
+    ::testing::Values(TintCase{"opaque_on_white", Qt::white, UI::qcolor(Palette::MUTED)},
+                      TintCase{"opaque_on_ink", UI::qcolor(Palette::INK), UI::qcolor(Palette::GOLD)},
+                      TintCase{"translucent_on_white", Qt::white, QColor(140, 116, 96, 128)},
+                      TintCase{"opaque_on_half_clear", QColor(255, 255, 255, 128), UI::qcolor(Palette::MUTED)},
+                      TintCase{"translucent_on_half_clear", QColor(200, 180, 160, 160), QColor(231, 180, 92, 100)}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Panel, HasItsFillMarginsAndAShadowBelow)
 {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace tuckery {
@@ -60,6 +61,7 @@ TEST(ScaledSizeBounds, NeverGoesBelowEight)
 TEST(ScaledSizeBounds, AnAbsurdScaleStillGivesAUsableSize)
 {
     EXPECT_EQ(UI::scaled_size(16, 1e300), UI::MAX_FONT_SIZE);
+    EXPECT_EQ(UI::scaled_size(16, std::numeric_limits<double>::quiet_NaN()), UI::MIN_FONT_SIZE);
 }
 
 TEST(NoSaveService, GivesScaleOneSilenceAndTheDoubleTapHint)
@@ -80,6 +82,8 @@ struct ScaleSetting {
     double scale;
 };
 
+void PrintTo(const ScaleSetting& c, std::ostream* out) { *out << c.what; }
+
 class UiScaleSetting : public WithSave, public ::testing::WithParamInterface<ScaleSetting> {};
 
 TEST_P(UiScaleSetting, IsTheStoredPositiveFiniteNumberOrElseOne)
@@ -94,6 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleSetting{"written_directly", 2.0, 2.0}, ScaleSetting{"zero", 0, 1.0},
                       ScaleSetting{"negative", -1, 1.0}, ScaleSetting{"numeric_text", "1.3", 1.3},
                       ScaleSetting{"other_text", "large", 1.0}, ScaleSetting{"text_with_tail", "1.3x", 1.0},
+                      ScaleSetting{"text_with_a_plus", "+1.3", 1.3}, ScaleSetting{"text_without_a_leading_digit", ".5", 0.5},
+                      ScaleSetting{"text_with_a_trailing_point", "2.", 2.0},
+                      ScaleSetting{"text_in_white_space", " 1.15\n", 1.15}, ScaleSetting{"empty_text", "", 1.0},
+                      ScaleSetting{"zero_text", "0", 1.0}, ScaleSetting{"infinite_text", "inf", 1.0},
+                      ScaleSetting{"text_too_large_for_a_real", "1e999", 1.0}, ScaleSetting{"nan_text", "nan", 1.0},
+                      ScaleSetting{"hexadecimal_text", "0x2", 1.0},
                       ScaleSetting{"boolean", true, 1.0}, ScaleSetting{"missing", nullptr, 1.0},
                       ScaleSetting{"infinite", std::numeric_limits<double>::infinity(), 1.0}),
     [](const auto& info) { return std::string(info.param.what); });
