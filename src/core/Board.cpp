@@ -57,12 +57,13 @@ std::optional<bool> flag_of(const json& item)
 
 std::optional<Grid> cell_grid(const json& value, int n) { return square_grid<int>(value, n, cell_state_of); }
 
-Cell cell_of(const json& pair)
+// A clue is a [row, column] pair of numbers; anything else is no clue at all.
+std::optional<Cell> clue_of(const json& pair)
 {
-    if (!pair.is_array() || pair.size() != 2) {
-        return Cell::none();
+    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number() || !pair[1].is_number()) {
+        return std::nullopt;
     }
-    return {Json::to_int(pair[0], -1), Json::to_int(pair[1], -1)};
+    return Cell{Json::to_int(pair[0]), Json::to_int(pair[1])};
 }
 
 }  // namespace
@@ -83,8 +84,10 @@ void Board::set_level(const json& level)
     clues_.clear();
     const json& clues = Json::get(level, "clues");
     if (clues.is_array()) {
-        for (const json& clue : clues) {
-            clues_.push_back(cell_of(clue));
+        for (const json& item : clues) {
+            if (const std::optional<Cell> clue = clue_of(item)) {
+                clues_.push_back(*clue);
+            }
         }
     }
     level_id_ = Json::to_text(Json::get(level, "id"));
@@ -363,9 +366,10 @@ void Board::frame_step(double elapsed_seconds)
         if (press_elapsed_ >= settings_.hold_seconds) {
             hold_fired_ = true;
             _toggle_rat(press_cell_);
-        } else {
-            redraw();
         }
+        // The ring grows, or goes once fired: a hold on a fixed clue changes nothing else
+        // that would redraw.
+        redraw();
     }
 }
 

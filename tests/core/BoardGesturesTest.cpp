@@ -311,9 +311,12 @@ TEST_F(BoardGestures, HoldRingGrowsWithThePressAndGoesWhenItFires)
     frame(0.175);
     EXPECT_NEAR(board.hold_progress(), 0.5, 1e-9);
     EXPECT_TRUE(board.wants_frames());
+    const int before = redraws;
     frame(0.2);
     EXPECT_TRUE(board.hold_fired());
     EXPECT_LT(board.hold_progress(), 0.0);
+    // The clue keeps its rat, so only the frame itself can take the ring off the picture.
+    EXPECT_GT(redraws, before);
     EXPECT_FALSE(board.wants_frames());
     EXPECT_EQ(board.cell(CLUE), RAT);
 }

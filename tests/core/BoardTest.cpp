@@ -86,10 +86,12 @@ TEST_F(BoardModel, NewRoomHoldsExactlyItsFixedCluesAndAnnouncesOneChange)
 TEST_F(BoardModel, CluesOutsideTheGridOrMalformedAreIgnored)
 {
     json room = sample_room();
-    room["clues"] = json::parse(R"([[8, 0], [-1, 2], [3], "x", [0, 0, 1], [1.0, 4.0]])");
+    room["clues"] = json::parse(R"([[8, 0], [-1, 2], [3], "x", [0, 0, 1], ["2", 7], [1.0, 4.0]])");
     board.set_level(room);
     EXPECT_EQ(rats(), (std::vector<Cell>{{1, 4}}));
     EXPECT_EQ(board.fixed().size(), 1u);
+    // Pairs off the grid are still the room's clues; what is no pair of numbers is none.
+    EXPECT_EQ(board.clues(), (std::vector<Cell>{{8, 0}, {-1, 2}, {1, 4}}));
 }
 
 TEST_F(BoardModel, RoomWrittenWithRealsPlaysLikeOneWithWholeNumbers)
