@@ -80,11 +80,15 @@ std::filesystem::path SaveFile::temporary_for(const std::filesystem::path& file)
 
 bool SaveFile::replace(const std::filesystem::path& file, std::string_view text)
 {
+    // The user data folder need not exist before the game first writes into it.
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
     const auto temporary = temporary_for(file);
     if (!write_whole(temporary, text)) {
         return false;
     }
-    std::error_code ec;
     std::filesystem::rename(temporary, file, ec);
     if (ec) {
         std::filesystem::remove(temporary, ec);

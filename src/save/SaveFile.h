@@ -15,7 +15,8 @@ public:
 
     // Writes the text to a temporary file beside it, flushes that to disk and renames it over
     // the file, so a crash or power cut leaves the old text or the new one, never half of it.
-    // On any failure the old file stays as it was and false is returned.
+    // A missing folder is made first. On any failure the old file stays as it was and false is
+    // returned.
     static bool replace(const std::filesystem::path& file, std::string_view text);
 
     // The temporary sibling used by replace.

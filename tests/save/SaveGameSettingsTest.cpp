@@ -167,6 +167,18 @@ TEST_F(SaveGameWrites, ADataFolderThatIsAFileIsSurvived)
     EXPECT_EQ(data_dir_.read("occupied"), "a file, not a folder");
 }
 
+TEST_F(SaveGameWrites, ADataFolderThatDoesNotExistYetIsMadeByTheFirstChangeNotByTheLoad)
+{
+    const auto folder = data_dir_.path() / "not" / "yet";
+    SaveGame save(folder);
+    EXPECT_FALSE(std::filesystem::exists(folder));
+
+    save.set_setting("music", false);
+    const auto written = SaveFile::read(save.path());
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(Json::parse(*written).value_or(json()), save.data());
+}
+
 TEST_F(SaveGameWrites, AWriteReplacesTheFileWhole)
 {
     write_save(std::string(5000, ' ') + R"({"version": 7, "player_name": "Long ago"})");
