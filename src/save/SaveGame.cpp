@@ -375,15 +375,17 @@ int SaveGame::_current_cycle() const { return static_cast<int>(floor_div(today()
 
 json SaveGame::current_event() const
 {
+    // Cycle and position from one reading of the clock, so both name the same day.
     const std::int64_t length = event_cycle_length();
     const std::int64_t day = today();
-    const std::int64_t position = day - floor_div(day, length) * length;
+    const std::int64_t cycle = floor_div(day, length);
+    const std::int64_t position = day - cycle * length;
     std::int64_t start = 0;
     for (const json& definition : event_defs()) {
         start += duration_days(definition);
         if (position < start) {
             json event = definition;
-            event["cycle"] = _current_cycle();
+            event["cycle"] = static_cast<int>(cycle);
             return event;
         }
     }
