@@ -1,5 +1,5 @@
 #pragma once
-// Paints a BoxStyle's fill and border into a rectangle; the shadow is the widget's Shadow effect.
+// Paints a BoxStyle's fill and border into a rectangle; BoxShadow draws the shadow beneath.
 
 #include <QColor>
 #include <QRectF>
