@@ -60,7 +60,7 @@ TEST(IconSet, HasTheIconsTheScreensName)
     }
 }
 
-TEST(IconSet, DrawsInInkSoTheTintWorksAndTheStarsInTheirOwnColours)
+TEST(IconSet, DrawsInRoundInkStrokesAndTheStarsInTheirOwnColours)
 {
     for (const auto& file : icon_files()) {
         const QString name = QString::fromStdString(file.stem().string());

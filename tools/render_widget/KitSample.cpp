@@ -5,6 +5,7 @@
 #include "ui/Panel.h"
 #include "ui/Picture.h"
 #include "ui/UI.h"
+#include "ui/Version.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -63,7 +64,7 @@ QWidget* kit_sample()
     column->addWidget(UI::body("Every row, column and room holds exactly one rat, and no two rats touch — "
                                "not even diagonally."));
     column->addWidget(UI::label("Small text at fourteen units.", UI::SMALL));
-    column->addWidget(UI::caption("v0.9.0-alpha · build 2026-12-05"));
+    column->addWidget(UI::caption(QString::fromUtf8(Version::BUILD_LABEL.data(), Version::BUILD_LABEL.size())));
 
     column->addWidget(UI::button("Play", true));
     auto* pair = new QWidget;
