@@ -107,6 +107,15 @@ TEST_F(SaveGameEvents, AClaimFromAnEarlierCycleKeepsItsFrameUntilTheEventCountsA
     EXPECT_TRUE(save.claimed_event_frames().empty());
 }
 
+TEST_F(SaveGameEvents, ClaimedFramesFollowTheRotationWhateverTheirCycle)
+{
+    use_resources("", R"([{"id": "zeta", "reward_frame": "event_tea"}, {"id": "mid", "reward_frame": "event_book"},
+                          {"id": "alpha", "reward_frame": "event_rain"}])");
+    write_save(R"({"version": 7, "events": {"alpha": {"cycle": 1, "claimed": true}, "mid": {"claimed": false},
+                   "zeta": {"cycle": 9999, "claimed": true}, "stranger": {"claimed": true}}})");
+    EXPECT_EQ(start().claimed_event_frames(), (std::vector<std::string>{"event_tea", "event_rain"}));
+}
+
 TEST_F(SaveGameEvents, EventStateIsAFreshOneForAnotherCycleOrAnUnknownId)
 {
     write_save(R"({"version": 7, "events": {"event_a": {"cycle": 2079.0, "progress": 2, "claimed": false,
