@@ -3,6 +3,7 @@
 
 #include "ui/UI.h"
 
+#include "Pixels.h"
 #include "save/SaveGame.h"
 #include "support/TempDir.h"
 #include "ui/BoxShadow.h"
@@ -18,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -28,17 +28,11 @@
 namespace tuckery {
 namespace {
 
+using testing::near;
 using testing::TempDir;
+using testing::within;
 
 int base_of(const QWidget* widget) { return widget->property(UI::BASE_FONT_SIZE).toInt(); }
-
-bool near_by(const QColor& seen, const QColor& expected, int tolerance)
-{
-    return std::abs(seen.red() - expected.red()) <= tolerance && std::abs(seen.green() - expected.green()) <= tolerance &&
-           std::abs(seen.blue() - expected.blue()) <= tolerance;
-}
-
-bool near(const QColor& seen, const QColor& expected) { return near_by(seen, expected, 3); }
 
 std::string hex(const QColor& color) { return color.name().toStdString(); }
 
@@ -238,7 +232,7 @@ TEST_P(ButtonFill, IsTheColourOfItsKindAndState)
     }
     EXPECT_EQ(hex(button->current_fill()), hex(UI::qcolor(c.fill)));
     // Left of the text, inside the rounded end.
-    EXPECT_PRED2(near, page.at(14, 27), UI::qcolor(c.fill)) << hex(page.at(14, 27));
+    EXPECT_TRUE(near(page.at(14, 27), c.fill));
     EXPECT_EQ(button->look().text, UI::qcolor(c.text));
 }
 
@@ -347,7 +341,7 @@ TEST(Button, DrawsItsTextInItsTextColour)
     int white = 0;
     for (int x = 20; x < 180; ++x) {
         for (int y = 20; y < 74; ++y) {
-            white += near_by(shot.pixelColor(x, y), UI::qcolor(Palette::WHITE), 6) ? 1 : 0;
+            white += within(shot.pixelColor(x, y), Palette::WHITE, 6) ? 1 : 0;
         }
     }
     EXPECT_GT(white, 40);
@@ -366,7 +360,7 @@ TEST(Button, CastsAShadowDownwardAndTheRedStyleNone)
     KitButton* red = UI::red_button("Quit");
     Page red_page(red, QSize(160, 54));
     EXPECT_EQ(BoxShadow::painter_of(red), nullptr);
-    EXPECT_PRED2(near, red_page.at(80, 54 + 3), UI::qcolor(Palette::CREAM));
+    EXPECT_TRUE(near(red_page.at(80, 54 + 3), Palette::CREAM));
 }
 
 TEST(Shadow, FollowsItsBoxAsItMovesHidesAndChangesParent)
@@ -384,7 +378,7 @@ TEST(Shadow, FollowsItsBoxAsItMovesHidesAndChangesParent)
     button->move(30, 10);
     EXPECT_EQ(shadow->geometry().topLeft(), QPoint(25, 8));
     button->hide();
-    EXPECT_PRED2(near, page.shot().pixelColor(80, 10 + 54 + 3), UI::qcolor(Palette::CREAM));
+    EXPECT_TRUE(near(page.shot().pixelColor(80, 10 + 54 + 3), Palette::CREAM));
 
     QWidget other;
     button->setParent(&other);
@@ -398,9 +392,9 @@ TEST(Shadow, IsNotDrawnForABoxHiddenBeforeItsWindowFirstShows)
     Page page(button, QSize(100, 54));
     button->hide();
     page.page.show();
-    EXPECT_PRED2(near, page.at(50, 54 + 3), UI::qcolor(Palette::CREAM));
+    EXPECT_TRUE(near(page.at(50, 54 + 3), Palette::CREAM));
     button->show();
-    EXPECT_FALSE(near(page.at(50, 54 + 3), UI::qcolor(Palette::CREAM)));
+    EXPECT_FALSE(near(page.at(50, 54 + 3), Palette::CREAM));
 }
 
 TEST(Shadow, LivesAboveClearRowsSoTheirEdgesDoNotCutItButInsideAPanel)
@@ -437,13 +431,13 @@ TEST(RoundButton, IsASquareOfPaperWithItsIconAndNoBaseSize)
     EXPECT_TRUE(button->text().isEmpty());
     EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
     Page page(button, QSize(44, 44));
-    EXPECT_PRED2(near, page.at(22, 5), UI::qcolor(Palette::PAPER));
+    EXPECT_TRUE(near(page.at(22, 5), Palette::PAPER));
     // The check mark's stroke crosses the middle of the inner area, drawn in ink.
     const QImage shot = page.shot();
     int ink = 0;
     for (int x = 30; x < 54; ++x) {
         for (int y = 30; y < 54; ++y) {
-            ink += near_by(shot.pixelColor(x, y), UI::qcolor(Palette::INK), 12) ? 1 : 0;
+            ink += within(shot.pixelColor(x, y), Palette::INK, 12) ? 1 : 0;
         }
     }
     EXPECT_GT(ink, 20);
@@ -464,12 +458,11 @@ TEST(Icon, IsTintedByMultiplyingAndIgnoresPointerInput)
     EXPECT_EQ(icon->minimumSize(), QSize(40, 40));
     EXPECT_EQ(UI::pointer_mode(icon), UI::PointerMode::Ignore);
     Page page(icon, QSize(40, 40));
-    const QColor white = UI::qcolor(Palette::WHITE);
-    const QColor muted = UI::qcolor(Palette::MUTED);
-    const QColor product(white.red() * muted.red() / 255, white.green() * muted.green() / 255,
-                         white.blue() * muted.blue() / 255);
-    EXPECT_PRED2(near, page.at(20, 22), product) << hex(page.at(20, 22));
-    EXPECT_PRED2(near, page.at(1, 1), UI::qcolor(Palette::CREAM));
+    // The star is drawn in WHITE.
+    const Color& white = Palette::WHITE;
+    const Color& muted = Palette::MUTED;
+    EXPECT_TRUE(near(page.at(20, 22), Color{white.r * muted.r, white.g * muted.g, white.b * muted.b}));
+    EXPECT_TRUE(near(page.at(1, 1), Palette::CREAM));
 }
 
 struct TintCase {
@@ -510,9 +503,9 @@ TEST(Panel, HasItsFillMarginsAndAShadowBelow)
     EXPECT_EQ(panel->contentsMargins(), QMargins(8, 8, 8, 8));
     EXPECT_EQ(UI::panel()->contentsMargins(), QMargins(16, 16, 16, 16));
     Page page(panel, QSize(120, 80));
-    EXPECT_PRED2(near, page.at(60, 40), UI::qcolor(Palette::PAPER));
+    EXPECT_TRUE(near(page.at(60, 40), Palette::PAPER));
     // The corner is rounded away: the page shows there.
-    EXPECT_PRED2(near, page.at(1, 1), UI::qcolor(Palette::CREAM));
+    EXPECT_TRUE(near(page.at(1, 1), Palette::CREAM));
     EXPECT_LT(page.at(60, 80 + 3).lightness(), page.at(60, -3).lightness());
 }
 
@@ -548,8 +541,8 @@ TEST(FramePanel, DrawsItsBorderAroundAClearMiddle)
     EXPECT_EQ(frame->minimumSize(), QSize(46, 46));
     EXPECT_EQ(frame->contentsMargins(), QMargins(5, 5, 5, 5));
     Page page(frame, QSize(46, 46));
-    EXPECT_PRED2(near, page.at(1, 23), UI::qcolor(Palette::MUTED)) << hex(page.at(1, 23));
-    EXPECT_PRED2(near, page.at(23, 23), UI::qcolor(Palette::CREAM));
+    EXPECT_TRUE(near(page.at(1, 23), Palette::MUTED));
+    EXPECT_TRUE(near(page.at(23, 23), Palette::CREAM));
 }
 
 TEST(Version, HoldsItsThreeTexts)

@@ -20,15 +20,18 @@ inline Color over(const Color& top, const Color& bottom)
     return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 1.0};
 }
 
-// Within 4 levels of 255 per channel, alpha included: antialiasing and rounding, no more.
+// Within levels of 255 per channel, alpha included.
+inline bool within(const QColor& actual, const Color& expected, int levels)
+{
+    const double tolerance = levels / 255.0;
+    return std::abs(actual.redF() - expected.r) <= tolerance && std::abs(actual.greenF() - expected.g) <= tolerance &&
+           std::abs(actual.blueF() - expected.b) <= tolerance && std::abs(actual.alphaF() - expected.a) <= tolerance;
+}
+
+// Within 4 levels: antialiasing and rounding, no more.
 inline ::testing::AssertionResult near(const QColor& actual, const Color& expected)
 {
-    const double tolerance = 4.0 / 255.0;
-    const bool close = std::abs(actual.redF() - expected.r) <= tolerance &&
-                       std::abs(actual.greenF() - expected.g) <= tolerance &&
-                       std::abs(actual.blueF() - expected.b) <= tolerance &&
-                       std::abs(actual.alphaF() - expected.a) <= tolerance;
-    if (close) {
+    if (within(actual, expected, 4)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "got " << actual.name(QColor::HexArgb).toStdString() << ", expected rgba("
