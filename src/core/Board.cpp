@@ -152,8 +152,11 @@ bool Board::restore_state(const json& snapshot)
     cells_ = std::move(*cells);
     auto_x_ = std::move(*auto_x);
     history_ = std::move(history);
-    for (const auto& [row, col] : fixed_) {
-        cells_[row][col] = RAT;
+    // Saved grids from a damaged file, or from a room whose clues have changed since, must
+    // not lose a clue's rat, neither now nor when an undo brings an older grid back.
+    put_clues_back(cells_);
+    for (Grid& grid : history_) {
+        put_clues_back(grid);
     }
     conflict_cells_ = Rules::conflicts(cells_, regions_);
     clear_pending_tap();
@@ -510,6 +513,13 @@ void Board::clear_pending_tap()
 {
     pending_tap_cell_ = Cell::none();
     pending_tap_at_ = 0;
+}
+
+void Board::put_clues_back(Grid& grid) const
+{
+    for (const auto& [row, col] : fixed_) {
+        grid[row][col] = RAT;
+    }
 }
 
 void Board::cancel_press()

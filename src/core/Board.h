@@ -141,6 +141,7 @@ public:
 
 private:
     void clear_pending_tap();
+    void put_clues_back(Grid& grid) const;
     void cancel_press();
     void start_pop(Cell cell);
     bool in_grid(Cell c) const;

@@ -430,6 +430,24 @@ TEST_F(BoardSnapshot, RestoreTakesTheSavedCrossesPutsCluesBackAndForgetsGestures
     EXPECT_EQ(board.conflict_cells(), (std::vector<Cell>{{4, 5}, {5, 6}}));
 }
 
+// A save from a damaged file, or from before the room's clues changed, may hold grids
+// without a clue's rat; no undo may bring such a grid back.
+TEST_F(BoardSnapshot, UndoAfterARestoreNeverTakesAClueAway)
+{
+    json snap = played_snapshot();
+    for (json& grid : snap["history"]) {
+        grid[2][7] = 0.0;
+        grid[5][6] = 1.0;
+    }
+    load();
+    ASSERT_TRUE(board.restore_state(snap));
+    while (!board.history().empty()) {
+        board.undo();
+        EXPECT_EQ(board.cell({2, 7}), RAT);
+        EXPECT_EQ(board.cell({5, 6}), RAT);
+    }
+}
+
 TEST_F(BoardSnapshot, LongerHistoryThanTheBoardKeepsLosesItsOldestGrids)
 {
     json snap = played_snapshot();
