@@ -1,5 +1,6 @@
 #include "content/LevelGenerator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>

@@ -27,21 +27,27 @@ const std::vector<SolutionCounter::Solution>& SolutionCounter::_find_solutions(s
     _used_cols = 0;
     _used_regions = 0;
     _clue_cols.fill(NO_CLUE);
+    Mask clue_rows = 0;
+    for (const Cell& clue : clues) {
+        if (clue.row >= 0 && clue.row < N) {
+            _clue_cols[clue.row] = clue.col;
+            clue_rows |= bit(clue.row);
+        }
+    }
+    // Only the clue a row ends up with holds a column and a region for itself: a later clue
+    // on the same row replaces an earlier one.
     Mask clue_cols = 0;
     Mask clue_regions = 0;
-    for (const Cell& clue : clues) {
-        if (clue.row < 0 || clue.row >= N) {
-            continue;
-        }
-        _clue_cols[clue.row] = clue.col;
-        if (clue.col >= 0 && clue.col < N && (_labelled_cols[clue.row] & bit(clue.col)) != 0) {
-            clue_cols |= bit(clue.col);
-            clue_regions |= bit(_regions[clue.row][clue.col]);
+    for (int row = 0; row < N; ++row) {
+        const int col = _clue_cols[row];
+        if ((clue_rows & bit(row)) != 0 && col >= 0 && col < N && (_labelled_cols[row] & bit(col)) != 0) {
+            clue_cols |= bit(col);
+            clue_regions |= bit(_regions[row][col]);
         }
     }
     for (int row = 0; row < N; ++row) {
         const int clue = _clue_cols[row];
-        if (clue == NO_CLUE) {
+        if ((clue_rows & bit(row)) == 0) {
             _row_cols[row] = _labelled_cols[row] & ~clue_cols;
             _row_blocked_regions[row] = clue_regions;
         } else {

@@ -1,8 +1,14 @@
 #include "content/SolutionCounter.h"
 
 #include "RoomChecks.h"
+#include "core/Random.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <optional>
 
 namespace tuckery {
 namespace {
@@ -59,8 +65,76 @@ TEST(SolutionCounter, FindsNothingForCluesThatBreakARule)
     EXPECT_TRUE(counter._find_solutions(touching, 2).empty());
     const std::vector<Cell> same_column = {{0, 5}, {6, 5}};
     EXPECT_TRUE(counter._find_solutions(same_column, 2).empty());
-    const std::vector<Cell> off_the_grid = {{1, 8}};
-    EXPECT_TRUE(counter._find_solutions(off_the_grid, 2).empty());
+    for (const Cell off_the_grid : {Cell{1, 8}, Cell{1, -1}}) {
+        const std::vector<Cell> clue = {off_the_grid};
+        EXPECT_TRUE(counter._find_solutions(clue, 2).empty()) << off_the_grid.col;
+    }
+}
+
+TEST(SolutionCounter, TakesTheLastClueOfARow)
+{
+    SolutionCounter counter(columns_as_regions());
+    const std::vector<Cell> replaced = {{4, 6}, {4, 1}};
+    const std::vector<Cell> last = {{4, 1}};
+    const std::size_t expected = counter._find_solutions(last, 100000).size();
+    ASSERT_GT(expected, 0u);
+    // The replaced clue's column stays open to the other rows.
+    EXPECT_EQ(counter._find_solutions(replaced, 100000).size(), expected);
+}
+
+// The pruned search against a plain one that follows the rules and nothing else.
+int plain_count(const SolutionCounter::RegionGrid& regions, const std::vector<Cell>& clues, int cap)
+{
+    std::array<std::optional<int>, 8> clue_cols;
+    for (const Cell& clue : clues) {
+        clue_cols[clue.row] = clue.col;
+    }
+    int found = 0;
+    std::array<int, 8> cols{};
+    const std::function<void(int, unsigned, unsigned)> place = [&](int row, unsigned used_cols, unsigned used_regions) {
+        if (found >= cap) {
+            return;
+        }
+        if (row == 8) {
+            ++found;
+            return;
+        }
+        for (int col = 0; col < 8; ++col) {
+            const int region = regions[row][col];
+            if ((clue_cols[row] && *clue_cols[row] != col) || region < 0 || region >= 8 || (used_cols >> col & 1) ||
+                (used_regions >> region & 1) || (row > 0 && std::abs(col - cols[row - 1]) < 2)) {
+                continue;
+            }
+            cols[row] = col;
+            place(row + 1, used_cols | 1u << col, used_regions | 1u << region);
+        }
+    };
+    place(0, 0, 0);
+    return found;
+}
+
+TEST(SolutionCounter, CountsWhatAPlainSearchOfTheRulesCounts)
+{
+    Random random(4242);
+    for (int round = 0; round < 400; ++round) {
+        // Blocks of three by three give few solutions, scattered labels many, or none.
+        const bool blocks = round % 2 == 0;
+        SolutionCounter::RegionGrid regions{};
+        for (int r = 0; r < 8; ++r) {
+            for (int c = 0; c < 8; ++c) {
+                regions[r][c] = blocks ? ((r / 3) * 3 + c / 3) % 8 : random.uniform(0, 7);
+            }
+        }
+        std::vector<Cell> clues;
+        for (int i = random.uniform(0, 3); i > 0; --i) {
+            clues.push_back({random.uniform(0, 7), random.uniform(0, 7)});
+        }
+        SolutionCounter counter(regions);
+        for (const int cap : {1, 2, 1000}) {
+            EXPECT_EQ(static_cast<int>(counter._find_solutions(clues, cap).size()), plain_count(regions, clues, cap))
+                << "round " << round << " cap " << cap;
+        }
+    }
 }
 
 TEST(SolutionCounter, StartsEveryCountAfresh)
