@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -188,18 +189,21 @@ void draw_head(QPainter& painter, const QRectF& square, const QImage& head, bool
     }
 }
 
-// The drawn rat for boards without pictures, in units of the cell about its centre, grown by pop.
+// The drawn rat for boards without pictures, in units of the cell about its centre. The pop
+// scales the whole figure about that centre, its lines' widths included.
 void draw_vector_rat(QPainter& painter, const QRectF& square, bool clue, double pop)
 {
-    const QPointF c = square.center();
-    const double k = square.width() * pop;
-    const auto at = [&](double x, double y) { return c + QPointF(x * k, y * k); };
+    const double k = square.width();
+    const auto at = [&](double x, double y) { return QPointF(x * k, y * k); };
+    painter.save();
+    painter.translate(square.center());
+    painter.scale(pop, pop);
 
-    fill_circle(painter, c, 0.37 * k, RAT_BACKDROP);
+    fill_circle(painter, at(0, 0), 0.37 * k, RAT_BACKDROP);
     if (clue) {
-        ring(painter, c, 0.37 * k, qcolor(Palette::GOLD), RING_WIDTH);
+        ring(painter, at(0, 0), 0.37 * k, qcolor(Palette::GOLD), RING_WIDTH);
     } else {
-        ring(painter, c, 0.37 * k, RAT_OUTLINE, 1.5);
+        ring(painter, at(0, 0), 0.37 * k, RAT_OUTLINE, 1.5);
     }
     for (const double side : {-1.0, 1.0}) {
         fill_circle(painter, at(0.135 * side, -0.135), 0.095 * k, FUR);
@@ -226,6 +230,7 @@ void draw_vector_rat(QPainter& painter, const QRectF& square, bool clue, double 
         painter.drawLine(at(0.045 * side, 0.08), at(0.205 * side, 0.07));
         painter.drawLine(at(0.045 * side, 0.08), at(0.205 * side, 0.098));
     }
+    painter.restore();
 }
 
 QRectF to_qrect(const RectF& r) { return {r.x, r.y, r.w, r.h}; }
@@ -321,6 +326,11 @@ void BoardWidget::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
+void BoardWidget::wheelEvent(QWheelEvent* event)
+{
+    event->accept();  // like every other pointer event over the board: the page around it stays put
+}
+
 void BoardWidget::read_settings()
 {
     const BoardSettings defaults;
@@ -376,6 +386,9 @@ void BoardWidget::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), background(painter.device()->devicePixelRatioF()));
+    if (board_.cell_size() <= 0.0) {
+        return;  // squeezed to its card's margins: no cell is big enough to carry a mark
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     draw_marks(painter);
     draw_conflict_rings(painter);
@@ -528,7 +541,7 @@ void BoardWidget::draw_hold_ring(QPainter& painter) const
     const QRectF box(square.center() - QPointF(r, r), QSizeF(2 * r, 2 * r));
     painter.setPen(QPen(qcolor(Palette::GOLD), RING_WIDTH, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
-    painter.drawArc(box, 90 * 16, -int(std::lround(std::clamp(t, 0.0, 1.0) * 360 * 16)));  // from the top, clockwise
+    painter.drawArc(box, 90 * 16, -int(std::lround(t * 360 * 16)));  // from the top, clockwise
 }
 
 }  // namespace tuckery

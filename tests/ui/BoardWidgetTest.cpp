@@ -1,7 +1,9 @@
 #include "ui/BoardWidget.h"
 
 #include "collections/Guests.h"
+#include "content/Levels.h"
 #include "core/Clock.h"
+#include "core/Json.h"
 #include "core/Palette.h"
 #include "core/ResourceStore.h"
 #include "save/SaveGame.h"
@@ -10,8 +12,10 @@
 #include "ui/UI.h"
 #include "ui/Vibration.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,7 +148,7 @@ protected:
 
 // --- gestures --------------------------------------------------------------------------------
 
-enum class Act { Tap, Press, Move, Release, RightClick, QtDoubleClick, WaitMs, Frame };
+enum class Act { Tap, Press, Move, Release, RightClick, QtDoubleClick, WaitMs, Frame, PatternsOff, NewRoom };
 
 struct Step {
     Act act;
@@ -158,16 +164,11 @@ Step right(Cell cell) { return {Act::RightClick, cell}; }
 Step double_click(Cell cell) { return {Act::QtDoubleClick, cell}; }
 Step wait_ms(double ms) { return {Act::WaitMs, Cell::none(), ms}; }
 Step frame_of(double seconds) { return {Act::Frame, Cell::none(), seconds}; }
+Step patterns_off() { return {Act::PatternsOff}; }
+Step new_room() { return {Act::NewRoom}; }
 
-struct GestureCase {
-    std::string name;
-    bool double_tap;
-    std::vector<Step> steps;
-    std::vector<std::pair<Cell, int>> expected;
-    Cell pending = Cell::none();
-};
-
-class GestureTableTest : public BoardWidgetTest, public ::testing::WithParamInterface<GestureCase> {
+// Plays steps on the board as the platform delivers them.
+class StepsTest : public BoardWidgetTest {
 protected:
     void perform(const Step& step)
     {
@@ -186,9 +187,30 @@ protected:
             break;
         case Act::WaitMs: clock_.advance_ms(static_cast<std::int64_t>(step.amount)); break;
         case Act::Frame: frame(step.amount); break;
+        case Act::PatternsOff: save_->set_setting("patterns", false); break;
+        case Act::NewRoom: board().set_level(test_room("room-other")); break;
+        }
+    }
+
+    void perform(const std::vector<Step>& steps)
+    {
+        for (const Step& step : steps) {
+            perform(step);
         }
     }
 };
+
+struct GestureCase {
+    std::string name;
+    bool double_tap;
+    std::vector<Step> steps;
+    std::vector<std::pair<Cell, int>> expected;
+    Cell pending = Cell::none();
+};
+
+void PrintTo(const GestureCase& c, std::ostream* out) { *out << c.name; }
+
+class GestureTableTest : public StepsTest, public ::testing::WithParamInterface<GestureCase> {};
 
 TEST_P(GestureTableTest, LeavesTheCellsAsTheGestureSays)
 {
@@ -197,9 +219,7 @@ TEST_P(GestureTableTest, LeavesTheCellsAsTheGestureSays)
     settings.double_tap_place = c.double_tap;
     build(settings);
 
-    for (const Step& step : c.steps) {
-        perform(step);
-    }
+    perform(c.steps);
 
     for (const auto& [cell, state] : c.expected) {
         EXPECT_EQ(board().cell(cell), state) << "cell (" << cell.row << ", " << cell.col << ")";
@@ -250,6 +270,72 @@ const std::vector<GestureCase> GESTURES = {
 };
 
 INSTANTIATE_TEST_SUITE_P(BothModes, GestureTableTest, ::testing::ValuesIn(GESTURES),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+// Paint events that reach the shown board, as the screen would get them.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+struct RedrawCase {
+    std::string name;
+    bool double_tap;
+    std::vector<Step> before;
+    std::vector<Step> trigger;
+    bool repaints;
+};
+
+void PrintTo(const RedrawCase& c, std::ostream* out) { *out << c.name; }
+
+class RedrawTableTest : public StepsTest, public ::testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(RedrawTableTest, RepaintsTheShownBoardOnlyWhenSomethingChanged)
+{
+    const RedrawCase& c = GetParam();
+    BoardSettings settings;
+    settings.double_tap_place = c.double_tap;
+    build(settings);
+    widget_->show();
+    perform(c.before);
+    widget_->repaint();  // at once, so no update of the steps before is still on its way
+    QApplication::processEvents();
+
+    PaintCounter counter;
+    widget_->installEventFilter(&counter);
+    perform(c.trigger);
+    QApplication::processEvents();
+
+    EXPECT_EQ(counter.paints > 0, c.repaints);
+}
+
+const std::vector<RedrawCase> REDRAWS = {
+    {"a press", false, {}, {press(A)}, true},
+    {"a release", false, {press(A)}, {release(A)}, true},
+    {"a press cancelled by sliding off", false, {press(A)}, {move(B)}, true},
+    {"a frame of a growing hold", false, {press(A)}, {frame_of(0.1)}, true},
+    {"a hold that fires on a fixed clue takes its ring away", false, {press(CLUE), frame_of(0.2)}, {frame_of(0.2)}, true},
+    {"a frame of the placement pop", false, {right(A)}, {frame_of(0.05)}, true},
+    {"a settings change", false, {}, {patterns_off()}, true},
+    {"a new room", false, {}, {new_room()}, true},
+    {"a right click outside the grid", false, {}, {right(Cell::none())}, false},
+    {"a pending tap carried out", true, {tap_on(A), wait_ms(221)}, {frame_of(0.016)}, true},
+    {"a frame while a tap waits", true, {tap_on(A), wait_ms(100)}, {frame_of(0.016)}, false},
+    {"a frame of a press in double tap mode", true, {press(A)}, {frame_of(0.1)}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Triggers, RedrawTableTest, ::testing::ValuesIn(REDRAWS),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              std::replace(name.begin(), name.end(), ' ', '_');
@@ -436,6 +522,18 @@ TEST_F(BoardWidgetTest, KeepsEveryPressFromItsContainer)
     widget_->setParent(nullptr);
 }
 
+// Qt hands an ignored wheel on to the parents, where a scrolling page would move.
+TEST_F(BoardWidgetTest, TakesTheWheelForItselfSoThePageAroundItStaysPut)
+{
+    build();
+    for (const QPoint at : {centre(A), centre(Cell::none())}) {
+        QWheelEvent event(at, widget_->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(widget_.get(), &event);
+        EXPECT_TRUE(event.isAccepted());
+    }
+}
+
 struct LayoutCase {
     QSize size;
     PointF origin;
@@ -475,6 +573,35 @@ TEST_F(BoardWidgetTest, DrawsNothingBeforeItsFirstRoom)
     const QImage image = draw();
     EXPECT_EQ(image.pixelColor(320, 320).alpha(), 0);
     EXPECT_EQ(image.pixelColor(centre(A)).alpha(), 0);
+}
+
+// The Qt messages of a stretch of drawing; a quiet pass leaves none.
+std::vector<std::string>* captured_messages = nullptr;
+
+void capture_message(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    captured_messages->push_back(message.toStdString());
+}
+
+TEST_F(BoardWidgetTest, ABoardSqueezedToItsCardMarginsDrawsQuietly)
+{
+    build();
+    right_click(A);
+    tap(B);
+    std::vector<std::string> messages;
+    captured_messages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(capture_message);
+
+    for (const QSize size : {QSize(16, 16), QSize(10, 10), QSize(16, 300)}) {
+        widget_->resize(size);
+        draw(1.0);
+        draw(2.0);
+        EXPECT_EQ(board().cell_size(), 0.0);
+    }
+
+    qInstallMessageHandler(previous);
+    captured_messages = nullptr;
+    EXPECT_EQ(messages, std::vector<std::string>{});
 }
 
 TEST_F(BoardWidgetTest, AConflictingRatShowsARedRingUntilUndone)
@@ -610,6 +737,39 @@ INSTANTIATE_TEST_SUITE_P(Motion, PlacementPopTest,
                          ::testing::Values(PopCase{false, true}, PopCase{true, false}),
                          [](const auto& info) { return info.param.reduce_motion ? "ReducedFullSizeAtOnce" : "Popping"; });
 
+// How much darker than the muzzle the mouth's line makes one column through its lowest point.
+double mouth_ink(const QImage& image, QPointF centre, double cell, double pop)
+{
+    const double dpr = image.devicePixelRatio();
+    const int x = int(centre.x() * dpr);
+    const int top = int((centre.y() + 0.095 * cell * pop) * dpr);
+    const int bottom = int((centre.y() + 0.135 * cell * pop) * dpr);
+    const int muzzle = QColor("#f6e4c6").red();
+    double ink = 0.0;
+    for (int y = top; y <= bottom; ++y) {
+        ink += muzzle - image.pixelColor(x, y).red();
+    }
+    return ink;
+}
+
+TEST_F(BoardWidgetTest, ThePopGrowsTheVectorRatsLinesWithTheRest)
+{
+    build(BoardSettings{}, {1280, 1280});
+    const double cell = board().cell_size();  // 158
+    const QPointF middle(8 + 1.5 * cell, 8 + 0.5 * cell);
+    QTest::mouseClick(widget_.get(), Qt::RightButton, {}, middle.toPoint());
+    ASSERT_EQ(board().cell({0, 1}), RAT);
+
+    frame(0.13);  // half-way: the largest pop
+    const double pop = board().pop_factor({0, 1});
+    ASSERT_NEAR(pop, 1.16, 1e-9);
+    const double popping = mouth_ink(draw(2.0), middle, cell, pop);
+    frame(0.2);
+    const double still = mouth_ink(draw(2.0), middle, cell, 1.0);
+
+    EXPECT_NEAR(popping / still, pop, 0.05);
+}
+
 // --- pictures --------------------------------------------------------------------------------
 
 const QColor HEAD_BLUE("#3366cc");
@@ -677,6 +837,30 @@ TEST_F(RegionPortraitTest, TheOwnerSeesTheNewPortraitsInItsChangeHandler)
     ASSERT_NE(board().region_rats(), first) << "the two rooms should draw different guests";
     expect_textures_follow_guests();
     EXPECT_EQ(seen_by_owner, widget_->region_textures().size());
+}
+
+TEST(BoardWidgetShippedArt, EveryCampaignRoomShowsEightDifferentCatalogueGuestsWithTheirHeads)
+{
+    const ScopedResourceStore store(TUCKERY_SOURCE_DIR);
+    Guests::reset_cache();
+    const std::vector<std::string> catalogue = Guests::ids();
+    const json rooms = Levels::load_all();
+    ASSERT_TRUE(rooms.is_array());
+    ASSERT_EQ(rooms.size(), 30u);
+
+    BoardWidget widget;
+    for (const json& room : rooms) {
+        widget.board().set_level(room);
+        const std::vector<std::string>& guests = widget.board().region_rats();
+        const std::string id = Json::to_text(Json::get(room, "id"));
+        ASSERT_EQ(guests.size(), 8u) << id;
+        EXPECT_EQ(std::set<std::string>(guests.begin(), guests.end()).size(), 8u) << id;
+        for (const std::string& guest : guests) {
+            EXPECT_NE(std::find(catalogue.begin(), catalogue.end(), guest), catalogue.end()) << id << ": " << guest;
+        }
+        EXPECT_EQ(widget.region_textures().size(), 8u) << id;
+    }
+    Guests::reset_cache();
 }
 
 }  // namespace

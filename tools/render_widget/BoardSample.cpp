@@ -5,7 +5,7 @@
 
 namespace tuckery::render {
 
-// The first campaign room, fresh, in mid-game (two guests, a clash, two crosses) or solved.
+// The first campaign room, fresh, in mid-game (three guests, two of them clashing, two crosses) or solved.
 QWidget* board_sample(const std::string& moment)
 {
     auto* widget = new BoardWidget;
