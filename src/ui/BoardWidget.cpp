@@ -10,6 +10,7 @@
 #include "ui/UI.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -43,6 +44,14 @@ const QColor FUR = qcolor(Color::hex(0x8f6a4a));
 const QColor EAR_PINK = qcolor(Color::hex(0xe0a29a));
 const QColor MUZZLE = qcolor(Color::hex(0xf6e4c6));
 const QColor NOSE = qcolor(Color::hex(0xc9736b));
+
+// The pixel ratio of what is really painted on. A widget rendered into a denser picture paints
+// through a redirection, where the widget's own ratio would still be its screen's.
+qreal target_ratio(QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->paintDevice() ? engine->paintDevice()->devicePixelRatioF() : painter.device()->devicePixelRatioF();
+}
 
 bool read_bool(SaveGame& save, const char* key, bool fallback)
 {
@@ -181,7 +190,7 @@ void draw_head(QPainter& painter, const QRectF& square, const QImage& head, bool
     fill_circle(painter, c, 0.4 * s, HEAD_BACKDROP);
     // Scaled down with proper filtering first: the pictures are far larger than a cell.
     const double side = 0.86 * s;
-    const int pixels = int(std::lround(side * painter.device()->devicePixelRatioF()));
+    const int pixels = int(std::lround(side * target_ratio(painter)));
     painter.drawImage(QRectF(c.x() - side / 2, c.y() - side / 2, side, side),
                       head.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     if (clue) {
@@ -385,7 +394,7 @@ void BoardWidget::paintEvent(QPaintEvent*)
         return;
     }
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), background(painter.device()->devicePixelRatioF()));
+    painter.drawImage(QPointF(0, 0), background(target_ratio(painter)));
     if (board_.cell_size() <= 0.0) {
         return;  // squeezed to its card's margins: no cell is big enough to carry a mark
     }
@@ -457,7 +466,7 @@ void BoardWidget::draw_tiles(QPainter& painter) const
 
 void BoardWidget::draw_marks(QPainter& painter)
 {
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    const qreal ratio = target_ratio(painter);
     const auto place = [&](const QRectF& square, const QImage& sprite) {
         // Whole device pixels: the sprite is copied as drawn, never resampled.
         painter.drawImage(QPointF(std::round(square.x() * ratio) / ratio, std::round(square.y() * ratio) / ratio), sprite);

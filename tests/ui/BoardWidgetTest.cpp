@@ -12,6 +12,8 @@
 #include "ui/UI.h"
 #include "ui/Vibration.h"
 
+#include "Pixels.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QTest>
@@ -57,10 +59,10 @@ QPoint centre(Cell cell)
     return {8 + 78 * cell.col + 39, 8 + 78 * cell.row + 39};
 }
 
-QByteArray png(const QColor& colour)
+QByteArray png(const Color& colour)
 {
     QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(colour);
+    image.fill(UI::qcolor(colour));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -68,18 +70,10 @@ QByteArray png(const QColor& colour)
     return bytes;
 }
 
-// Colours as drawn, allowing for rounding in the blend.
-bool near(const QColor& seen, const QColor& want)
-{
-    constexpr int tolerance = 4;
-    return std::abs(seen.red() - want.red()) <= tolerance && std::abs(seen.green() - want.green()) <= tolerance &&
-           std::abs(seen.blue() - want.blue()) <= tolerance;
-}
+using tuckery::testing::near;
+using tuckery::testing::over;
 
-bool near(const QColor& seen, const Color& want)
-{
-    return near(seen, QColor::fromRgbF(float(want.r), float(want.g), float(want.b)));
-}
+constexpr Color RAT_FUR = Color::hex(0x8f6a4a);
 
 BoardSettings double_tap_mode()
 {
@@ -114,18 +108,11 @@ protected:
         save_->set_setting("reduce_motion", settings.reduce_motion);
     }
 
-    QImage draw(qreal device_ratio = 1.0)
-    {
-        QImage image(widget_->size() * device_ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(device_ratio);
-        image.fill(Qt::transparent);
-        widget_->render(&image, {}, {}, QWidget::DrawChildren);  // the board alone, no window background
-        return image;
-    }
+    QImage draw(qreal device_ratio = 1.0) { return tuckery::testing::render(*widget_, device_ratio); }
 
     QColor pixel(QPoint at) { return draw().pixelColor(at); }
 
-    void add_art(const std::string& path, const QColor& colour) const
+    void add_art(const std::string& path, const Color& colour) const
     {
         const QByteArray bytes = png(colour);
         store_dir_.write(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
@@ -630,7 +617,7 @@ TEST_F(BoardWidgetTest, DrawsEveryLayerAtTwiceThePixelsOnADenseScreen)
     const QPoint ring_top = (centre(A) - QPoint(0, 33)) * 2;
     EXPECT_TRUE(near(image.pixelColor(ring_top), Palette::RED));
     EXPECT_TRUE(near(image.pixelColor(ring_top + QPoint(0, 1)), Palette::RED)) << "a 3-unit ring is 6 pixels wide";
-    EXPECT_TRUE(near(image.pixelColor(centre(A) * 2 + QPoint(12, -12)), QColor("#8f6a4a"))) << "the rat's fur";
+    EXPECT_TRUE(near(image.pixelColor(centre(A) * 2 + QPoint(12, -12)), RAT_FUR)) << "the rat's fur";
     EXPECT_TRUE(near(image.pixelColor(2, 640), Palette::WALL)) << "the card's border";
 }
 
@@ -672,7 +659,7 @@ TEST_F(BoardWidgetTest, ARatHidesTheCrossOfItsOwnCell)
     right_click(A);
     ASSERT_TRUE(board().is_auto_x(A));
     // On the cross's diagonal, over the rat's fur where head and ear meet.
-    EXPECT_TRUE(near(pixel(centre(A) + QPoint(6, -6)), QColor("#8f6a4a")));
+    EXPECT_TRUE(near(pixel(centre(A) + QPoint(6, -6)), RAT_FUR));
 }
 
 TEST_F(BoardWidgetTest, PatternsShowAMotifOnEveryTileUnlessSwitchedOff)
@@ -712,6 +699,35 @@ TEST_F(BoardWidgetTest, APressInDoubleTapModeShowsNoHoldRing)
     EXPECT_FALSE(near(pixel(centre(A) + QPoint(31, 0)), Palette::GOLD));
     QTest::mouseRelease(widget_.get(), Qt::LeftButton, {}, centre(A));
 }
+
+struct OutlineCase {
+    const char* name;
+    Cell cell;
+    Color expected;
+};
+
+void PrintTo(const OutlineCase& c, std::ostream* out) { *out << c.name; }
+
+class DrawnRatOutlineTest : public BoardWidgetTest, public ::testing::WithParamInterface<OutlineCase> {};
+
+TEST_P(DrawnRatOutlineTest, IsGoldOnAFixedClueAndFaintOnAPlacedRat)
+{
+    build();
+    right_click(A);
+    frame(0.3);  // the pop is over
+    // Just inside the backdrop's edge (0.37 of a 78 cell), where the outline lies over the backdrop.
+    const QImage image = draw(4.0);
+    const QPointF spot = QPointF(centre(GetParam().cell)) - QPointF(0, 28.5);
+    EXPECT_TRUE(near(image.pixelColor((spot * 4).toPoint()), GetParam().expected));
+}
+
+const OutlineCase OUTLINES[] = {
+    {"fixed clue", CLUE, Palette::GOLD},
+    {"placed rat", A, over({0.29, 0.2, 0.14, 0.12}, over({1.0, 0.98, 0.93, 0.94}, Palette::REGION_COLORS[0]))},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rats, DrawnRatOutlineTest, ::testing::ValuesIn(OUTLINES),
+                         [](const auto& info) { return info.param.cell == CLUE ? "FixedClue" : "PlacedRat"; });
 
 struct PopCase {
     bool reduce_motion;
@@ -772,8 +788,8 @@ TEST_F(BoardWidgetTest, ThePopGrowsTheVectorRatsLinesWithTheRest)
 
 // --- pictures --------------------------------------------------------------------------------
 
-const QColor HEAD_BLUE("#3366cc");
-const QColor GUEST_GREEN("#33aa55");
+constexpr Color HEAD_BLUE = Color::hex(0x3366cc);
+constexpr Color GUEST_GREEN = Color::hex(0x33aa55);
 
 TEST_F(BoardWidgetTest, AFixedClueWearsAGoldRingAndAPlacedRatNone)
 {
@@ -807,7 +823,7 @@ protected:
         }
     }
 
-    QColor head_of(int region) { return board().region_rats()[std::size_t(region)] == "pip" ? GUEST_GREEN : HEAD_BLUE; }
+    Color head_of(int region) { return board().region_rats()[std::size_t(region)] == "pip" ? GUEST_GREEN : HEAD_BLUE; }
 };
 
 TEST_F(RegionPortraitTest, RegionsShowTheHeadsOfTheirGuestsAndTheMascotElsewhere)
