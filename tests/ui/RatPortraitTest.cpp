@@ -188,6 +188,10 @@ const Layer LAYERS[] = {
     {"nose", {0.0, 0.05}, RatPortrait::NOSE},
     {"mouth", {0.0, 0.075 + 0.045 * std::cos((std::numbers::pi - 0.5) / 30.0)}, Palette::INK},
     {"whisker tip over nothing", {0.28, 0.075 - 0.03 * 0.22 / 0.25}, RatPortrait::WHISKERS},
+    // Where two layers overlap, the later one shows.
+    {"head over the inner ear", {-0.15, -0.15}, RatPortrait::FUR},
+    {"muzzle over the cheek", {-0.1, 0.05}, RatPortrait::CREAM},
+    {"middle whisker over the muzzle", {0.12, 0.075 + 0.005 * 0.06 / 0.25}, over(RatPortrait::WHISKERS, RatPortrait::CREAM)},
 };
 
 class RatPortraitLayers : public RatPortraitTest, public ::testing::WithParamInterface<std::tuple<Layer, double>> {};
