@@ -126,6 +126,46 @@ TEST_P(MiniDiagramMode, RedCrossesAndTheRingAppearOnlyWhenTouchingIsShown)
 INSTANTIATE_TEST_SUITE_P(AtOneAndTwoDevicePixels, MiniDiagramMode,
                          ::testing::Combine(::testing::ValuesIn(MODES), ::testing::Values(1.0, 2.0)));
 
+// Walls run where neighbouring cells lie in different rooms, the outline all round; inside one
+// room only the faint grid line separates the cells.
+class MiniDiagramWalls : public ::testing::TestWithParam<double> {};
+
+TEST_P(MiniDiagramWalls, StandBetweenRoomsAndAroundTheSquareOnly)
+{
+    const double dpr = GetParam();
+    MiniDiagram diagram(QStringLiteral("no such rule"));
+    diagram.resize(SIDE, SIDE);
+    const QImage shown = render(diagram, dpr);
+    const auto label = [](int row, int col) { return MiniDiagram::REGIONS[row][col]; };
+    // From two device pixels per unit, the 1-wide grid line covers whole pixels on both sides of its edge.
+    const auto at = [&](double x, double y) { return shown.pixelColor(int(x * dpr), int(y * dpr)); };
+    const auto grid_over = [&](int row, int col) { return over(Palette::GRID, Palette::region_color(label(row, col))); };
+
+    for (int row = 0; row < MiniDiagram::SIZE; ++row) {
+        for (int col = 0; col + 1 < MiniDiagram::SIZE; ++col) {
+            const bool wall = label(row, col) != label(row, col + 1);
+            EXPECT_TRUE(near(at((col + 1) * CELL, (row + 0.5) * CELL), wall ? Palette::WALL : grid_over(row, col)))
+                << "right of (" << row << ", " << col << ")";
+        }
+    }
+    for (int row = 0; row + 1 < MiniDiagram::SIZE; ++row) {
+        for (int col = 0; col < MiniDiagram::SIZE; ++col) {
+            const bool wall = label(row, col) != label(row + 1, col);
+            EXPECT_TRUE(near(at((col + 0.5) * CELL, (row + 1) * CELL), wall ? Palette::WALL : grid_over(row, col)))
+                << "below (" << row << ", " << col << ")";
+        }
+    }
+    for (int i = 0; i < MiniDiagram::SIZE; ++i) {
+        const double middle = (i + 0.5) * CELL;
+        EXPECT_TRUE(near(at(1, middle), Palette::WALL)) << "left outline " << i;
+        EXPECT_TRUE(near(at(SIDE - 2, middle), Palette::WALL)) << "right outline " << i;
+        EXPECT_TRUE(near(at(middle, 1), Palette::WALL)) << "top outline " << i;
+        EXPECT_TRUE(near(at(middle, SIDE - 2), Palette::WALL)) << "bottom outline " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTwoAndFourDevicePixels, MiniDiagramWalls, ::testing::Values(2.0, 4.0));
+
 struct RatPart {
     const char* part;
     QPointF offset;  // from the centre of the rat's cell, in units of a cell
