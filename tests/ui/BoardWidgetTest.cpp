@@ -672,6 +672,89 @@ TEST_F(BoardWidgetTest, PatternsShowAMotifOnEveryTileUnlessSwitchedOff)
     EXPECT_TRUE(near(pixel(paw_pad), Palette::REGION_COLORS[0]));
 }
 
+// A spot of one motif, in units of the motif about its centre, and how many tint layers it shows:
+// 0 for the tile's own colour (beside a shape, or a hole in the base colour), 2 where shapes overlap.
+struct MotifSpot {
+    const char* name;
+    int motif;
+    QPointF offset;
+    int tints;
+};
+
+const MotifSpot MOTIF_SPOTS[] = {
+    {"paw pad", 0, {0, 0.16}, 1},
+    {"paw outer toe", 0, {-0.32, -0.18}, 1},
+    {"paw inner toe", 0, {0.16, -0.34}, 1},
+    {"paw below its pad", 0, {0, 0.5}, 0},
+    {"cheese wedge", 1, {0, -0.2}, 1},
+    {"cheese large hole", 1, {-0.14, 0.02}, 0},
+    {"cheese small hole", 1, {0.14, 0.16}, 0},
+    {"cheese below its point", 1, {0, 0.56}, 0},
+    {"key bow", 2, {0, -0.47}, 1},
+    {"key bow hole", 2, {0, -0.34}, 0},
+    {"key shaft", 2, {0, 0.05}, 1},
+    {"key bit", 2, {0.18, 0.24}, 1},
+    {"key beside its shaft", 2, {-0.15, 0.1}, 0},
+    {"bed mattress", 3, {0.1, 0.07}, 1},
+    {"bed pillow", 3, {-0.32, -0.19}, 1},
+    {"bed floor", 3, {0, 0.3}, 1},
+    {"bed above the mattress", 3, {0.1, -0.19}, 0},
+    {"bell dome", 4, {0, -0.27}, 1},
+    {"bell inside its dome", 4, {0, -0.1}, 0},
+    {"bell rim", 4, {0.2, 0.04}, 1},
+    {"bell dome meets rim", 4, {0.28, 0.01}, 2},
+    {"bell clapper", 4, {0, 0.36}, 1},
+    {"bell between rim and clapper", 4, {0, 0.2}, 0},
+    {"leaf", 5, {0.15, 0.2}, 1},
+    {"leaf vein", 5, {0, 0}, 2},
+    {"leaf vein end", 5, {-0.2, 0.25}, 2},
+    {"leaf beside", 5, {0.4, 0}, 0},
+    {"fish body", 6, {0.1, 0.1}, 1},
+    {"fish tail", 6, {-0.52, 0.1}, 1},
+    {"fish tail under its body", 6, {-0.37, 0}, 2},
+    {"fish eye", 6, {0.22, -0.04}, 0},
+    {"fish above", 6, {0, -0.3}, 0},
+    {"star middle", 7, {0, 0}, 1},
+    {"star top point", 7, {0, -0.38}, 1},
+    {"star upper right point", 7, {0.333, -0.108}, 1},
+    {"star notch beside its top", 7, {0.2, -0.3}, 0},
+};
+
+const char* const MOTIF_NAMES[] = {"Paw", "Cheese", "Key", "Bed", "Bell", "Leaf", "Fish", "Star"};
+
+class MotifTest : public BoardWidgetTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MotifTest, ShowsEachSpotInTheTintOrTheTilesOwnColourOnBothCopies)
+{
+    build(std::nullopt, {1280, 1280});
+    json room = test_room();
+    room["clues"] = json::array();  // no crosses over the tiles
+    board().set_level(room);
+    const QImage image = draw(2.0);
+
+    // The test room's first tile of each label: two-row bands, two rooms to a band.
+    const int motif = GetParam();
+    const QRectF cell(8 + 158 * 4 * (motif % 2), 8 + 158 * 2 * (motif / 2), 158, 158);
+    const QRectF tile = cell.adjusted(1.6, 1.6, -1.6, -1.6);
+    const double s = tile.width();
+    for (const MotifSpot& spot : MOTIF_SPOTS) {
+        if (spot.motif != motif) {
+            continue;
+        }
+        Color expected = Palette::REGION_COLORS[std::size_t(motif)];
+        for (int i = 0; i < spot.tints; ++i) {
+            expected = over({0.25, 0.16, 0.1, 0.18}, expected);
+        }
+        for (const double copy : {0.3, 0.7}) {
+            const QPointF at = tile.topLeft() + QPointF(copy * s, copy * s) + spot.offset * 0.24 * s;
+            EXPECT_TRUE(near(image.pixelColor((at * 2).toPoint()), expected)) << spot.name << (copy < 0.5 ? ", first copy" : ", second copy");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMotif, MotifTest, ::testing::Range(0, 8),
+                         [](const auto& info) { return std::string(MOTIF_NAMES[info.param]); });
+
 TEST_F(BoardWidgetTest, TheHoldRingGrowsClockwiseFromTheTopUntilReleased)
 {
     build();
