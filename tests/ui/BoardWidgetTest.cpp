@@ -783,6 +783,48 @@ TEST_F(BoardWidgetTest, APressInDoubleTapModeShowsNoHoldRing)
     QTest::mouseRelease(widget_.get(), Qt::LeftButton, {}, centre(A));
 }
 
+struct RatPart {
+    const char* name;
+    QPointF offset;  // from the cell's centre, in units of the cell
+    Color colour;
+};
+
+TEST_F(BoardWidgetTest, TheDrawnRatShowsEachPartInItsPlaceAndColour)
+{
+    BoardSettings plain;
+    plain.patterns = false;
+    build(plain, {1280, 1280});
+    const double cell = board().cell_size();  // 158
+    const QPointF middle(8 + 1.5 * cell, 8 + 0.5 * cell);
+    QTest::mouseClick(widget_.get(), Qt::RightButton, {}, middle.toPoint());
+    frame(0.3);  // the pop is over
+    const QImage image = draw(2.0);
+
+    const Color backdrop = over({1.0, 0.98, 0.93, 0.94}, Palette::REGION_COLORS[0]);
+    const Color whisker = over({0.29, 0.2, 0.14, 0.42}, backdrop);
+    const RatPart parts[] = {
+        {"backdrop", {0, 0.3}, backdrop},
+        {"outer ear", {0.19, -0.17}, RAT_FUR},
+        {"left inner ear", {-0.135, -0.135}, Color::hex(0xe0a29a)},
+        {"right inner ear", {0.135, -0.135}, Color::hex(0xe0a29a)},
+        {"head over the ear", {0.1, -0.08}, RAT_FUR},
+        {"muzzle", {0.05, 0.13}, Color::hex(0xf6e4c6)},
+        {"left eye", {-0.06, -0.025}, Palette::INK},
+        {"right eye", {0.06, -0.025}, Palette::INK},
+        {"left eye's highlight", {-0.054, -0.031}, Palette::WHITE},
+        {"right eye's highlight", {0.066, -0.031}, Palette::WHITE},
+        {"nose", {0, 0.07}, Color::hex(0xc9736b)},
+        {"mouth at its lowest", {0, 0.114}, Palette::INK},
+        {"right upper whisker", {0.18, 0.08 - 0.01 * 0.135 / 0.16}, whisker},
+        {"right lower whisker", {0.18, 0.08 + 0.018 * 0.135 / 0.16}, whisker},
+        {"left upper whisker", {-0.18, 0.08 - 0.01 * 0.135 / 0.16}, whisker},
+    };
+    for (const RatPart& part : parts) {
+        const QPointF at = (middle + part.offset * cell) * 2;
+        EXPECT_TRUE(near(image.pixelColor(int(at.x()), int(at.y())), part.colour)) << part.name;
+    }
+}
+
 struct OutlineCase {
     const char* name;
     Cell cell;
