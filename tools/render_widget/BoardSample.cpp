@@ -19,7 +19,7 @@ QWidget* board_sample(const std::string& moment)
     if (solution.size() != std::size_t(board.n())) {
         return widget;
     }
-    if (moment == "mid") {
+    if (moment == "mid" && board.n() >= 5) {  // rows 0, 3 and 4 are played
         board._set_cell({0, solution[0]}, RAT);
         board._set_cell({3, solution[3]}, RAT);
         board._set_cell({4, solution[3] > 0 ? solution[3] - 1 : 1}, RAT);  // diagonally beside the one above
