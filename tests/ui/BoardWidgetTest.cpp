@@ -929,6 +929,56 @@ TEST_F(BoardWidgetTest, AFixedClueWearsAGoldRingAndAPlacedRatNone)
     EXPECT_TRUE(near(image.pixelColor(centre(A) + ring_offset), HEAD_BLUE));
 }
 
+struct HeadSpot {
+    const char* name;
+    QPointF offset;  // from the cell's centre, in units of the cell
+    Color expected;
+};
+
+struct HeadCase {
+    Color head;
+    std::vector<HeadSpot> spots;
+};
+
+const Color PLAIN_TILE = Palette::REGION_COLORS[0];
+const Color HEAD_DISC = over({1.0, 0.98, 0.93, 0.92}, PLAIN_TILE);
+
+class HeadPictureTest : public BoardWidgetTest, public ::testing::WithParamInterface<HeadCase> {};
+
+// An opaque picture hides the disc inside its square; a see-through one shows the disc alone.
+TEST_P(HeadPictureTest, SitsInASquareOfPointEightySixOverADiscOfPointFour)
+{
+    add_art("art/crumb_head.png", GetParam().head);
+    BoardSettings plain;
+    plain.patterns = false;
+    build(plain, {1280, 1280});
+    const double cell = board().cell_size();  // 158
+    const QPointF middle(8 + 1.5 * cell, 8 + 0.5 * cell);
+    QTest::mouseClick(widget_.get(), Qt::RightButton, {}, middle.toPoint());
+    ASSERT_EQ(board().cell({0, 1}), RAT);
+    const QImage image = draw();
+
+    for (const HeadSpot& spot : GetParam().spots) {
+        const QPointF at = middle + spot.offset * cell;
+        EXPECT_TRUE(near(image.pixelColor(int(at.x()), int(at.y())), spot.expected)) << spot.name;
+    }
+}
+
+const HeadCase HEAD_CASES[] = {
+    {HEAD_BLUE,
+     {{"on the disc", {0, 0.3}, HEAD_BLUE},
+      {"in the picture's corner", {0.41, 0.41}, HEAD_BLUE},
+      {"beside the picture", {0.45, 0}, PLAIN_TILE}}},
+    {Color::hex(0x3366cc, 0.0),
+     {{"on the disc", {0, 0.3}, HEAD_DISC},
+      {"at the disc's edge", {0.27, -0.27}, HEAD_DISC},
+      {"beyond the disc", {0, 0.43}, PLAIN_TILE},
+      {"in the picture's corner", {0.41, 0.41}, PLAIN_TILE}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pictures, HeadPictureTest, ::testing::ValuesIn(HEAD_CASES),
+                         [](const auto& info) { return info.param.head.a > 0 ? "Opaque" : "SeeThrough"; });
+
 class RegionPortraitTest : public BoardWidgetTest {
 protected:
     RegionPortraitTest()
