@@ -653,6 +653,52 @@ TEST_F(BoardWidgetTest, APlayersCrossIsDarkerThanAnAutomaticOne)
     EXPECT_LT(auto_cross, tile);
 }
 
+struct CrossSpot {
+    const char* name;
+    QPointF at;     // in units of the cell from its top-left corner
+    QPointF aside;  // then this many device pixels across
+    int lines;      // how many of the two lines cover it
+};
+
+// On a 158 cell at two device pixels per unit, a line is 0.035 of the cell wide: 11 pixels.
+const CrossSpot CROSS_SPOTS[] = {
+    {"on the falling line", {0.4, 0.4}, {0, 0}, 1},
+    {"on the rising line", {0.6, 0.4}, {0, 0}, 1},
+    {"where the lines meet", {0.5, 0.5}, {0, 0}, 2},
+    {"near the inset's top-left corner", {0.33, 0.33}, {0, 0}, 1},
+    {"near the inset's bottom-left corner", {0.33, 0.67}, {0, 0}, 1},
+    {"beyond the inset's top-left corner", {0.27, 0.27}, {0, 0}, 0},
+    {"beyond the inset's bottom-right corner", {0.73, 0.73}, {0, 0}, 0},
+    {"within the line's width", {0.4, 0.4}, {3, -3}, 1},
+    {"beside the line", {0.4, 0.4}, {6, -6}, 0},
+};
+
+TEST_F(BoardWidgetTest, ACrossRunsCornerToCornerOfItsInsetSquare)
+{
+    BoardSettings plain;
+    plain.patterns = false;
+    build(plain, {1280, 1280});
+    const Cell player{6, 0};  // same region and colour as AUTO_CROSSED
+    QTest::mouseClick(widget_.get(), Qt::LeftButton, {}, QPoint(8 + 79, 8 + 6 * 158 + 79));
+    ASSERT_EQ(board().cell(player), X);
+    ASSERT_TRUE(board().is_auto_x(AUTO_CROSSED));
+    const QImage image = draw(2.0);
+
+    const Color tile = Palette::REGION_COLORS[6];
+    for (const auto& [cell, ink] : {std::pair{player, Color{0.29, 0.2, 0.14, 0.52}},
+                                    std::pair{AUTO_CROSSED, Color{0.29, 0.2, 0.14, 0.2}}}) {
+        for (const CrossSpot& spot : CROSS_SPOTS) {
+            Color expected = tile;
+            for (int i = 0; i < spot.lines; ++i) {
+                expected = over(ink, expected);
+            }
+            const QPointF at = (QPointF(8 + 158 * cell.col, 8 + 158 * cell.row) + spot.at * 158) * 2 + spot.aside;
+            EXPECT_TRUE(near(image.pixelColor(int(at.x()), int(at.y())), expected))
+                << spot.name << " of (" << cell.row << ", " << cell.col << ")";
+        }
+    }
+}
+
 TEST_F(BoardWidgetTest, ARatHidesTheCrossOfItsOwnCell)
 {
     build();
