@@ -168,7 +168,13 @@ void RatPortrait::hideEvent(QHideEvent*) { stop_frames(); }
 void RatPortrait::on_frame(double elapsed_seconds)
 {
     _time += elapsed_seconds;
-    update();
+    // A still figure looks the same every frame: one more picture when motion stops puts it
+    // at rest, and after that it costs nothing to paint.
+    const bool still = motion_reduced();
+    if (!still || !drawn_still_) {
+        update();
+    }
+    drawn_still_ = still;
 }
 
 void RatPortrait::stop_frames()

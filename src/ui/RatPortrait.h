@@ -48,6 +48,7 @@ private:
     void stop_frames();
 
     double _time = 0.0;
+    bool drawn_still_ = false;  // the last frame's picture was the figure at rest
     std::optional<FrameClock::Id> frames_;
 };
 

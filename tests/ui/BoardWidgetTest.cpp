@@ -263,19 +263,6 @@ INSTANTIATE_TEST_SUITE_P(BothModes, GestureTableTest, ::testing::ValuesIn(GESTUR
                              return name;
                          });
 
-// Paint events that reach the shown board, as the screen would get them.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
 struct RedrawCase {
     std::string name;
     bool double_tap;
@@ -299,8 +286,7 @@ TEST_P(RedrawTableTest, RepaintsTheShownBoardOnlyWhenSomethingChanged)
     widget_->repaint();  // at once, so no update of the steps before is still on its way
     QApplication::processEvents();
 
-    PaintCounter counter;
-    widget_->installEventFilter(&counter);
+    testing::PaintCounter counter(*widget_);
     perform(c.trigger);
     QApplication::processEvents();
 

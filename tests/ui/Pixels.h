@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 
@@ -48,5 +49,19 @@ inline QImage render(QWidget& widget, double dpr = 1.0)
     widget.render(&image, {}, {}, QWidget::DrawChildren);
     return image;
 }
+
+// Counts the paint events a widget receives from the moment it is made.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 }  // namespace tuckery::testing

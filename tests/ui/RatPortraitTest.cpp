@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -99,6 +100,34 @@ TEST_F(RatPortraitTest, WithReducedMotionTheFigureStaysStillFromFrameToFrame)
         EXPECT_EQ(render(portrait), first);
     }
     EXPECT_NEAR(portrait.time(), 12 * 0.37, 1e-9);
+}
+
+TEST_F(RatPortraitTest, AStillFigureIsPaintedOnceAtRestAndThenNoMore)
+{
+    reduce_motion(false);
+    RatPortrait portrait;
+    portrait.resize(110, 110);
+    portrait.show();
+    QApplication::processEvents();
+    testing::PaintCounter counter(portrait);
+    frames(1, 0.1);
+    QApplication::processEvents();
+    const int moving = counter.paints;
+    EXPECT_GE(moving, 1);
+
+    reduce_motion(true);
+    frames(1, 0.1);
+    QApplication::processEvents();
+    const int at_rest = counter.paints;
+    EXPECT_GT(at_rest, moving) << "the frame after motion stops draws the figure at rest";
+    frames(5, 0.1);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, at_rest);
+
+    reduce_motion(false);
+    frames(1, 0.1);
+    QApplication::processEvents();
+    EXPECT_GT(counter.paints, at_rest) << "the bob starts again";
 }
 
 struct BobCase {
