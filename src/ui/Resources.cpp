@@ -31,9 +31,12 @@ QString register_font(const QByteArray& bytes)
 // instance per weight the game uses and embeds it next to the code (src/ui/FontInstances.cmake).
 QByteArray static_instance(std::string_view path, int wght)
 {
-    std::string name(path);
-    name.resize(name.size() - (name.ends_with(".ttf") ? 4 : 0));
-    QFile file(QStringLiteral(":/font-instances/%1-wght%2.ttf").arg(QString::fromStdString(name)).arg(wght));
+    std::string_view stem = path;
+    if (stem.ends_with(".ttf")) {
+        stem.remove_suffix(4);
+    }
+    const QString name = QString::fromUtf8(stem.data(), static_cast<qsizetype>(stem.size()));
+    QFile file(QStringLiteral(":/font-instances/%1-wght%2.ttf").arg(name).arg(wght));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 #endif
