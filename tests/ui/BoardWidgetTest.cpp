@@ -157,6 +157,13 @@ Step new_room() { return {Act::NewRoom}; }
 // Plays steps on the board as the platform delivers them.
 class StepsTest : public BoardWidgetTest {
 protected:
+    void build_in_mode(bool double_tap)
+    {
+        BoardSettings settings;
+        settings.double_tap_place = double_tap;
+        build(settings);
+    }
+
     void perform(const Step& step)
     {
         QWidget* w = widget_.get();
@@ -202,9 +209,7 @@ class GestureTableTest : public StepsTest, public ::testing::WithParamInterface<
 TEST_P(GestureTableTest, LeavesTheCellsAsTheGestureSays)
 {
     const GestureCase& c = GetParam();
-    BoardSettings settings;
-    settings.double_tap_place = c.double_tap;
-    build(settings);
+    build_in_mode(c.double_tap);
 
     perform(c.steps);
 
@@ -278,9 +283,7 @@ class RedrawTableTest : public StepsTest, public ::testing::WithParamInterface<R
 TEST_P(RedrawTableTest, RepaintsTheShownBoardOnlyWhenSomethingChanged)
 {
     const RedrawCase& c = GetParam();
-    BoardSettings settings;
-    settings.double_tap_place = c.double_tap;
-    build(settings);
+    build_in_mode(c.double_tap);
     widget_->show();
     perform(c.before);
     widget_->repaint();  // at once, so no update of the steps before is still on its way
