@@ -24,17 +24,6 @@ QPen line_pen(const Color& color, double width)
     return QPen(UI::qcolor(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-// No service (a tool, a test) means the figure moves.
-bool motion_reduced()
-{
-    const SaveGame* save = SaveGame::instance();
-    if (save == nullptr) {
-        return false;
-    }
-    const json value = save->get_setting("reduce_motion");
-    return value.is_boolean() && value.get<bool>();
-}
-
 // Positions and radii in units of the figure's size s, offset from its origin.
 class Figure {
 public:
@@ -107,7 +96,7 @@ RatPortrait::~RatPortrait() { stop_frames(); }
 QPointF RatPortrait::origin() const
 {
     const double s = std::min(width(), height());
-    const double bob = motion_reduced() ? 0.0 : std::sin(BOB_SPEED * _time) * s * BOB_HEIGHT;
+    const double bob = UI::motion_reduced() ? 0.0 : std::sin(BOB_SPEED * _time) * s * BOB_HEIGHT;
     return {width() * 0.5, height() * REST_HEIGHT + bob};
 }
 
@@ -170,7 +159,7 @@ void RatPortrait::on_frame(double elapsed_seconds)
     _time += elapsed_seconds;
     // A still figure looks the same every frame: one more picture when motion stops puts it
     // at rest, and after that it costs nothing to paint.
-    const bool still = motion_reduced();
+    const bool still = UI::motion_reduced();
     if (!still || !drawn_still_) {
         update();
     }

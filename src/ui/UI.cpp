@@ -141,6 +141,8 @@ void UI::haptic(bool strong)
     Vibration::vibrate(strong ? HAPTIC_STRONG_MS : HAPTIC_WEAK_MS);
 }
 
+bool UI::motion_reduced() { return setting_on("reduce_motion"); }
+
 QString UI::place_hint()
 {
     const SaveGame* save = SaveGame::instance();

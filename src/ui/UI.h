@@ -65,6 +65,8 @@ public:
     static void apply_scale(QObject* root);
     static void haptic(bool strong = false);
     static QString place_hint();
+    // The player's reduce_motion setting; off without a save service.
+    static bool motion_reduced();
 
     // Widget builders: each returns a new widget without a parent.
     static QLabel* label(const QString& text, int size = BODY, const Color& color = Palette::INK, bool heading = false);

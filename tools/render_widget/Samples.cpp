@@ -19,6 +19,12 @@ const std::vector<Sample>& samples()
         {"board", "the board in room 1, fresh", [] { return board_sample("fresh"); }},
         {"board-mid", "the board in mid-game: guests, a clash, crosses", [] { return board_sample("mid"); }},
         {"board-solved", "the board with room 1 solved", [] { return board_sample("solved"); }},
+        {"home", "the lobby on a fresh save", [] { return shell_sample("home"); }},
+        {"game", "the game screen, fresh", [] { return shell_sample("game"); }},
+        {"guest-book", "the Guest Book", [] { return shell_sample("guest_book"); }},
+        {"rules", "the rulebook, top", [] { return shell_sample("rules"); }},
+        {"profile", "the profile", [] { return shell_sample("profile"); }},
+        {"streak", "the streak screen", [] { return shell_sample("streak"); }},
     };
     return all;
 }

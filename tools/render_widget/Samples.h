@@ -13,6 +13,8 @@ struct Sample {
     std::string name;
     std::string about;
     std::function<QWidget*()> make;
+    // Runs once the widget is shown at its size: clicks, scrolling, opening a layer.
+    std::function<void(QWidget*)> after_show = {};
 };
 
 const std::vector<Sample>& samples();
@@ -21,5 +23,7 @@ const std::vector<Sample>& samples();
 QWidget* kit_sample();
 // The board in a campaign room at a moment of play: "fresh", "mid" or "solved".
 QWidget* board_sample(const std::string& moment);
+// The whole shell showing one screen ("home", "game", "guest_book", "rules", "profile", "streak").
+QWidget* shell_sample(const char* screen);
 
 }  // namespace tuckery::render

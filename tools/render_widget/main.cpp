@@ -111,16 +111,22 @@ int main(int argc, char** argv)
     QTemporaryDir data_dir;
     SaveGame save(data_dir.path().toStdString());
     save.set_setting("ui_scale", options->scale);
+    save.set_setting("music", false);
 
     QWidget host;
     host.setAutoFillBackground(true);
     QPalette palette = host.palette();
     palette.setColor(QPalette::Window, UI::qcolor(Palette::CREAM));
     host.setPalette(palette);
-    UI::column(&host)->addWidget(sample->make());
+    QWidget* widget = sample->make();
+    UI::column(&host)->addWidget(widget);
     host.resize(options->width, options->height);
     host.show();
     QApplication::processEvents();
+    if (sample->after_show) {
+        sample->after_show(widget);
+        QApplication::processEvents();
+    }
 
     const QPixmap shot = host.grab();
     if (!shot.save(QString::fromStdString(options->out), "PNG")) {

@@ -1,0 +1,345 @@
+#include "screens/Main.h"
+
+#include "content/Daily.h"
+#include "core/Clock.h"
+#include "core/Json.h"
+#include "save/SaveGame.h"
+#include "screens/Game.h"
+#include "screens/GuestBook.h"
+#include "screens/Home.h"
+#include "screens/Music.h"
+#include "screens/Profile.h"
+#include "screens/Rulebook.h"
+#include "screens/SettingsSheet.h"
+#include "screens/Streak.h"
+#include "ui/KitButton.h"
+#include "ui/Overlay.h"
+#include "ui/Panel.h"
+#include "ui/Resources.h"
+#include "ui/UI.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tuckery {
+
+namespace {
+
+constexpr int QUIT_PANEL_MAX = 320;
+constexpr int QUIT_PANEL_MIN = 240;
+constexpr int QUIT_BUTTON_H = 46;
+
+}  // namespace
+
+Main::Main(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    _choose_wallpaper();
+    music_ = new Music(this);
+    if (auto* save = SaveGame::instance()) {
+        settings_listener_ = save->settings_changed.connect([this] {
+            _choose_wallpaper();
+            UI::apply_scale(this);
+        });
+        progress_listener_ = save->progress_changed.connect([this] { _choose_wallpaper(); });
+    }
+    _build_screens();
+    _build_sheet();
+    _build_quit_confirm();
+    qApp->installEventFilter(this);
+    show_screen(QStringLiteral("home"), false);
+}
+
+Main::~Main()
+{
+    qApp->removeEventFilter(this);
+    if (auto* save = SaveGame::instance()) {
+        save->settings_changed.disconnect(settings_listener_);
+        save->progress_changed.disconnect(progress_listener_);
+    }
+}
+
+// --- Building ------------------------------------------------------------------------------------
+
+void Main::_build_screens()
+{
+    home_ = new Home(this);
+    connect(home_, &Home::play_pressed, this, &Main::_play_entry);
+    connect(home_, &Home::guest_book_pressed, this, [this] { show_screen(QStringLiteral("guest_book")); });
+    connect(home_, &Home::settings_pressed, this, [this] { open_settings(QStringLiteral("home")); });
+    connect(home_, &Home::rules_pressed, this, [this] { show_screen(QStringLiteral("rules")); });
+    connect(home_, &Home::daily_pressed, this, &Main::_daily_entry);
+    connect(home_, &Home::freeplay_pressed, this, &Main::_freeplay_entry);
+    connect(home_, &Home::profile_pressed, this, [this] { show_screen(QStringLiteral("profile")); });
+    connect(home_, &Home::streak_pressed, this, [this] { show_screen(QStringLiteral("streak")); });
+
+    game_ = new Game(this);
+    connect(game_, &Game::back_pressed, this, &Main::go_back);
+    connect(game_, &Game::guest_book_pressed, this, [this] { show_screen(QStringLiteral("guest_book")); });
+    connect(game_, &Game::settings_pressed, this, [this] { open_settings(QStringLiteral("game")); });
+
+    guest_book_ = new GuestBook(this);
+    connect(guest_book_, &GuestBook::back_pressed, this, &Main::go_back);
+
+    rulebook_ = new Rulebook(this);
+    connect(rulebook_, &Rulebook::back_pressed, this, &Main::go_back);
+
+    profile_ = new Profile(this);
+    connect(profile_, &Profile::back_pressed, this, &Main::go_back);
+    connect(profile_, &Profile::streak_pressed, this, [this] { show_screen(QStringLiteral("streak")); });
+
+    streak_ = new Streak(this);
+    connect(streak_, &Streak::back_pressed, this, &Main::go_back);
+
+    screens_ = {{QStringLiteral("home"), home_},         {QStringLiteral("game"), game_},
+                {QStringLiteral("guest_book"), guest_book_}, {QStringLiteral("rules"), rulebook_},
+                {QStringLiteral("profile"), profile_},   {QStringLiteral("streak"), streak_}};
+    for (QWidget* screen : {static_cast<QWidget*>(home_), static_cast<QWidget*>(game_),
+                            static_cast<QWidget*>(guest_book_), static_cast<QWidget*>(rulebook_),
+                            static_cast<QWidget*>(profile_), static_cast<QWidget*>(streak_)}) {
+        column_.append(screen);
+        _place(screen);
+        screen->hide();
+    }
+}
+
+void Main::_build_sheet()
+{
+    sheet_ = new SettingsSheet(this);
+    column_.append(sheet_);
+    _place(sheet_);
+    sheet_->hide();
+    connect(sheet_, &SettingsSheet::closed, this, &Main::close_settings);
+    connect(sheet_, &SettingsSheet::restart_requested, this, [this] {
+        game_->restart_room();
+        close_settings();
+    });
+    connect(sheet_, &SettingsSheet::lobby_requested, this, &Main::_lobby_return);
+    connect(sheet_, &SettingsSheet::rules_requested, this, [this] {
+        close_settings();
+        show_screen(QStringLiteral("rules"));
+    });
+}
+
+void Main::_build_quit_confirm()
+{
+    quit_confirm_ = new Overlay(this);
+    QVBoxLayout* content = quit_confirm_->content();
+    content->addWidget(UI::heading(QStringLiteral("Leave Tuckery?"), 20));
+    QLabel* text = UI::label(QStringLiteral("Thanks for playing. Come back tomorrow for a new daily room."), 13, Palette::MUTED);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text->setWordWrap(true);
+    content->addWidget(text);
+
+    auto* buttons = new QWidget;
+    QHBoxLayout* row = UI::row(buttons, 10);
+    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, QUIT_BUTTON_H);
+    KitButton* quit = UI::red_button(QStringLiteral("Quit"), QUIT_BUTTON_H);
+    for (KitButton* button : {cancel, quit}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        row->addWidget(button, 1);
+    }
+    content->addWidget(buttons);
+    connect(cancel, &KitButton::clicked, quit_confirm_, &Overlay::close);
+    connect(quit, &KitButton::clicked, this, &Main::quit_requested);
+}
+
+void Main::_place(QWidget* widget) const
+{
+    widget->setGeometry(width() / 2 - COLUMN_WIDTH / 2, 0, COLUMN_WIDTH, height());
+}
+
+void Main::resizeEvent(QResizeEvent*)
+{
+    for (QWidget* widget : std::as_const(column_)) {
+        _place(widget);
+    }
+    quit_confirm_->panel()->setFixedWidth(std::min(QUIT_PANEL_MAX, std::max(QUIT_PANEL_MIN, width() - 32)));
+}
+
+// --- Wallpaper -----------------------------------------------------------------------------------
+
+void Main::_choose_wallpaper()
+{
+    const SaveGame* save = SaveGame::instance();
+    const std::string id = save ? save->theme_id() : std::string("cream");
+    const QString path = QStringLiteral("assets/backgrounds/%1.png").arg(QString::fromStdString(id));
+    if (path == wallpaper_path_) {
+        return;
+    }
+    wallpaper_ = Resources::image(path.toStdString());
+    wallpaper_path_ = wallpaper_.isNull() ? QString() : path;
+    update();
+}
+
+void Main::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), UI::qcolor(Palette::CREAM));
+    if (!wallpaper_.isNull()) {
+        const QSizeF cover = QSizeF(wallpaper_.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
+        const QRectF target((width() - cover.width()) / 2.0, (height() - cover.height()) / 2.0, cover.width(),
+                            cover.height());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, wallpaper_);
+    }
+    painter.fillRect(rect(), UI::qcolor(VEIL));
+}
+
+// --- Navigation ----------------------------------------------------------------------------------
+
+void Main::show_screen(const QString& name, bool push)
+{
+    QWidget* target = screens_.value(name);
+    if (!target) {
+        return;
+    }
+    if (sheet_->is_open()) {
+        close_settings();
+    }
+    if (name == current_) {
+        target->show();
+        return;
+    }
+    if (push) {
+        nav_stack_.append(current_);
+    }
+    for (QWidget* screen : std::as_const(screens_)) {
+        screen->setVisible(screen == target);
+    }
+    current_ = name;
+    if (name == QStringLiteral("guest_book")) {
+        guest_book_->refresh();
+    }
+}
+
+void Main::go_back()
+{
+    if (nav_stack_.isEmpty()) {
+        show_screen(QStringLiteral("home"), false);
+        return;
+    }
+    show_screen(nav_stack_.takeLast(), false);
+}
+
+void Main::open_settings(const QString& mode)
+{
+    if (mode == QStringLiteral("game")) {
+        game_->set_ui_paused(true);
+    }
+    sheet_->open_sheet(mode);
+    sheet_->raise();
+}
+
+void Main::close_settings()
+{
+    if (sheet_->is_open()) {
+        sheet_->hide();
+    }
+    game_->set_ui_paused(false);
+}
+
+void Main::_lobby_return()
+{
+    close_settings();
+    nav_stack_.clear();
+    current_.clear();
+    show_screen(QStringLiteral("home"), false);
+}
+
+void Main::back()
+{
+    if (quit_confirm_->is_open()) {
+        quit_confirm_->close();
+    } else if (sheet_->is_open()) {
+        if (sheet_->confirm_layer() && sheet_->confirm_layer()->is_open()) {
+            sheet_->_hide_confirm();
+        } else {
+            close_settings();
+        }
+    } else if (current_ == QStringLiteral("guest_book") && guest_book_->detail_layer() &&
+               guest_book_->detail_layer()->is_open()) {
+        guest_book_->_detail_opened_at -= DETAIL_GUARD_BYPASS_MS;
+        guest_book_->_try_close_detail();
+    } else if (current_ == QStringLiteral("game") && game_->overlay()->is_open()) {
+        game_->hide_win();
+    } else if (current_ == QStringLiteral("home")) {
+        quit_confirm_->open();
+    } else {
+        go_back();
+    }
+}
+
+// --- Entries -------------------------------------------------------------------------------------
+
+void Main::_play_entry()
+{
+    const int highest = std::max(0, static_cast<int>(game_->campaign().size()) - 1);
+    const SaveGame* save = SaveGame::instance();
+    const int start = std::clamp(save ? Json::to_int(Json::get(save->data(), "last_room")) : 0, 0, highest);
+    show_screen(QStringLiteral("game"));
+    const json saved = save ? save->load_board("campaign") : json::object();
+    if (saved.empty() || !game_->restore(saved)) {
+        game_->start_level(start);
+    }
+}
+
+void Main::_daily_entry()
+{
+    const std::string key = Daily::today_key();
+    const int index = Daily::level_index(static_cast<int>(game_->campaign().size()), key);
+    show_screen(QStringLiteral("game"));
+    const SaveGame* save = SaveGame::instance();
+    const json saved = save ? save->load_board("daily") : json::object();
+    const json& saved_key = Json::get(saved, "daily_key");
+    if (!(saved_key.is_string() && saved_key.get<std::string>() == key && game_->restore(saved))) {
+        game_->start_daily(index, key);
+    }
+}
+
+void Main::_freeplay_entry()
+{
+    show_screen(QStringLiteral("game"));
+    const std::int64_t seed = Clock::now().unix_seconds() % 1000000;
+    const SaveGame* save = SaveGame::instance();
+    const json saved = save ? save->load_board("free") : json::object();
+    const json& free_mode = Json::get(saved, "free_mode");
+    if (!(free_mode.is_boolean() && free_mode.get<bool>() && game_->restore(saved))) {
+        game_->start_free(seed);
+    }
+}
+
+// --- Back input ----------------------------------------------------------------------------------
+
+bool Main::_is_back_input(QObject* watched, QEvent* event) const
+{
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != window()) {
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return !key->isAutoRepeat() && (key->matches(QKeySequence::Cancel) || key->key() == Qt::Key_Back);
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        return static_cast<QMouseEvent*>(event)->button() == Qt::BackButton;
+    }
+    return false;
+}
+
+bool Main::eventFilter(QObject* watched, QEvent* event)
+{
+    if (_is_back_input(watched, event)) {
+        back();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tuckery

@@ -1,0 +1,105 @@
+#pragma once
+// The root screen and the only owner of navigation: paints the wallpaper, holds the six screens
+// and the settings sheet in a centred column, keeps the back stack, answers back and cancel
+// input with one chain of rules, asks before quitting and plays the lounge music.
+
+#include "core/Palette.h"
+
+#include <QImage>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace tuckery {
+
+class Game;
+class GuestBook;
+class Home;
+class Music;
+class Overlay;
+class Profile;
+class Rulebook;
+class SettingsSheet;
+class Streak;
+
+class Main : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int COLUMN_WIDTH = 360;
+    static constexpr std::int64_t DETAIL_GUARD_BYPASS_MS = 300;
+    static constexpr Color VEIL = {Palette::CREAM.r, Palette::CREAM.g, Palette::CREAM.b, 0.45};
+
+    explicit Main(QWidget* parent = nullptr);
+    ~Main() override;
+
+    void show_screen(const QString& name, bool push = true);
+    void go_back();
+    void open_settings(const QString& mode);
+    void close_settings();
+    // One press of back or cancel.
+    void back();
+
+    // --- What the shell holds, for the app and for tests ---------------------------------------
+    QWidget* screen(const QString& name) const { return screens_.value(name); }
+    QStringList screen_keys() const { return screens_.keys(); }
+    const QString& current() const { return current_; }
+    const QStringList& nav_stack() const { return nav_stack_; }
+    Home* home() const { return home_; }
+    Game* game() const { return game_; }
+    GuestBook* guest_book() const { return guest_book_; }
+    Rulebook* rulebook() const { return rulebook_; }
+    Profile* profile() const { return profile_; }
+    Streak* streak() const { return streak_; }
+    SettingsSheet* settings_sheet() const { return sheet_; }
+    Overlay* quit_confirm() const { return quit_confirm_; }
+    Music* music() const { return music_; }
+    // The wallpaper file in use; empty when none could be loaded and cream shows.
+    const QString& wallpaper_path() const { return wallpaper_path_; }
+
+Q_SIGNALS:
+    // "Quit" in the quit confirm: the app ends.
+    void quit_requested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void _choose_wallpaper();
+    void _build_screens();
+    void _build_sheet();
+    void _build_quit_confirm();
+    void _place(QWidget* widget) const;
+    void _play_entry();
+    void _daily_entry();
+    void _freeplay_entry();
+    void _lobby_return();
+    bool _is_back_input(QObject* watched, QEvent* event) const;
+
+    QMap<QString, QWidget*> screens_;
+    QList<QWidget*> column_;
+    QString current_ = QStringLiteral("home");
+    QStringList nav_stack_;
+
+    Home* home_ = nullptr;
+    Game* game_ = nullptr;
+    GuestBook* guest_book_ = nullptr;
+    Rulebook* rulebook_ = nullptr;
+    Profile* profile_ = nullptr;
+    Streak* streak_ = nullptr;
+    SettingsSheet* sheet_ = nullptr;
+    Overlay* quit_confirm_ = nullptr;
+    Music* music_ = nullptr;
+
+    QImage wallpaper_;
+    QString wallpaper_path_;
+    int settings_listener_ = 0;
+    int progress_listener_ = 0;
+};
+
+}  // namespace tuckery

@@ -1,0 +1,39 @@
+#pragma once
+// The lounge music: one looping stream whose playing and volume follow the music settings.
+// Without an audio device it stays silent and never complains.
+
+#include <QObject>
+
+class QAudioOutput;
+class QMediaPlayer;
+
+namespace tuckery {
+
+class Music : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* SOURCE = "qrc:/assets/audio/lounge_main.mp3";
+
+    explicit Music(QObject* parent = nullptr);
+    ~Music() override;
+
+    // Follows the settings "music" and "music_volume": starts, stops or changes the volume.
+    void update();
+    // Whether the stream plays or is about to start.
+    bool playing() const;
+    QMediaPlayer* player() const { return player_; }
+
+    // The volume setting (0 to 1) in decibels: 20 log10 of at least 0.001.
+    static double volume_db(double volume);
+    // Decibels as the linear gain that Qt's audio output takes.
+    static float linear_gain(double db);
+
+private:
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* output_ = nullptr;
+    int settings_listener_ = 0;
+    bool start_pending_ = false;
+};
+
+}  // namespace tuckery

@@ -1,0 +1,7 @@
+#include "screens/Rulebook.h"
+
+namespace tuckery {
+
+Rulebook::Rulebook(QWidget* parent) : QWidget(parent) {}
+
+}  // namespace tuckery

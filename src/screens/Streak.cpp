@@ -1,0 +1,7 @@
+#include "screens/Streak.h"
+
+namespace tuckery {
+
+Streak::Streak(QWidget* parent) : QWidget(parent) {}
+
+}  // namespace tuckery

@@ -1,0 +1,104 @@
+#include "ui/Overlay.h"
+
+#include "ui/FrameClock.h"
+#include "ui/Panel.h"
+#include "ui/UI.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tuckery {
+
+Overlay::Overlay(QWidget* parent, const Look& look) : QWidget(parent), look_(look)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    panel_ = UI::panel(look_.panel, look_.radius, look_.margin);
+    content_ = UI::column(panel_, look_.spacing);
+    outer->addWidget(panel_, 0, Qt::AlignCenter);
+    if (parent) {
+        setGeometry(parent->rect());
+        parent->installEventFilter(this);
+    }
+    hide();
+}
+
+void Overlay::open()
+{
+    if (parentWidget()) {
+        setGeometry(parentWidget()->rect());
+    }
+    show();
+    raise();
+    _stop_fade();
+    if (UI::motion_reduced()) {
+        return;
+    }
+    // An opacity effect only while fading: kept on, it would redraw the whole layer off-screen.
+    fade_effect_ = new QGraphicsOpacityEffect(this);
+    fade_effect_->setOpacity(0.0);
+    setGraphicsEffect(fade_effect_);
+    fade_time_ = 0.0;
+    fade_frames_ = FrameClock::instance().subscribe([this](double elapsed) { _fade(elapsed); });
+}
+
+void Overlay::close()
+{
+    _stop_fade();
+    hide();
+}
+
+void Overlay::_fade(double elapsed_seconds)
+{
+    fade_time_ += elapsed_seconds;
+    const double t = std::clamp(fade_time_ * 1000.0 / FADE_MS, 0.0, 1.0);
+    if (t >= 1.0) {
+        _stop_fade();
+        return;
+    }
+    fade_effect_->setOpacity(1.0 - (1.0 - t) * (1.0 - t));
+}
+
+void Overlay::_stop_fade()
+{
+    if (fade_frames_ != 0) {
+        FrameClock::instance().unsubscribe(fade_frames_);
+        fade_frames_ = 0;
+    }
+    if (fade_effect_) {
+        setGraphicsEffect(nullptr);  // deletes the effect
+        fade_effect_ = nullptr;
+    }
+}
+
+void Overlay::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), UI::qcolor(look_.scrim));
+}
+
+void Overlay::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();  // the scrim stops every press from reaching what lies below
+    if (look_.closes_on_scrim && event->button() == Qt::LeftButton &&
+        !panel_->geometry().contains(event->position().toPoint())) {
+        close();
+        Q_EMIT dismissed();
+    }
+}
+
+bool Overlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tuckery

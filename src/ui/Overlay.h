@@ -1,0 +1,68 @@
+#pragma once
+// A modal layer: a scrim over the whole of its parent with a centred cream panel. A press on the
+// scrim outside the panel closes it (unless told otherwise); opening brings it to the front.
+// The quit confirm, the win overlay and every screen's dialogs are made of one of these.
+
+#include "core/Palette.h"
+
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+class QVBoxLayout;
+
+namespace tuckery {
+
+class Panel;
+
+class Overlay : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr Color SCRIM = {0.18, 0.12, 0.08, 0.62};
+    // The fade-in after opening; reduce_motion shows the layer at once.
+    static constexpr int FADE_MS = 160;
+
+    struct Look {
+        Color scrim = SCRIM;
+        Color panel = Palette::CREAM;
+        int radius = 24;
+        int margin = 16;
+        int spacing = 10;
+        bool closes_on_scrim = true;
+    };
+
+    // Covers parent and follows its size; hidden until opened.
+    explicit Overlay(QWidget* parent, const Look& look);
+    explicit Overlay(QWidget* parent) : Overlay(parent, Look{}) {}
+
+    Panel* panel() const { return panel_; }
+    // The panel's column: add the layer's content here.
+    QVBoxLayout* content() const { return content_; }
+
+    // Visible, on top and taking input at once; only the drawing fades in.
+    void open();
+    void close();
+    bool is_open() const { return !isHidden(); }
+
+Q_SIGNALS:
+    // The scrim was pressed outside the panel and the layer closed itself.
+    void dismissed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void _fade(double elapsed_seconds);
+    void _stop_fade();
+
+    Look look_;
+    Panel* panel_ = nullptr;
+    QVBoxLayout* content_ = nullptr;
+    QGraphicsOpacityEffect* fade_effect_ = nullptr;
+    int fade_frames_ = 0;
+    double fade_time_ = 0.0;
+};
+
+}  // namespace tuckery

@@ -1,0 +1,82 @@
+#pragma once
+// The game as the app builds it, for screen tests: a save service in a fresh folder, a clock the
+// test sets, one-shot waits held for the test to fire, and the real shell at a phone's size.
+
+#include "core/Clock.h"
+#include "save/SaveGame.h"
+#include "screens/Main.h"
+#include "support/TempDir.h"
+#include "ui/KitButton.h"
+#include "ui/OneShot.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tuckery::testing {
+
+class ShellFixture : public ::testing::Test {
+protected:
+    static constexpr QSize WINDOW = {390, 844};
+
+    ShellFixture() : scoped_clock(clock)
+    {
+        clock.date = {2026, 12, 30, 3};
+        clock.seconds_of_day = 10 * 3600;
+        clock.unix = 1798624800;  // 2026-12-30 10:00 UTC
+        OneShot::hold(true);
+    }
+    ~ShellFixture() override
+    {
+        shell.reset();
+        save.reset();
+        OneShot::fire_all();
+        OneShot::hold(false);
+    }
+
+    // Loads the save (a file may be written into folder first) and builds the shell. The music
+    // stays off unless asked for: a stream still opening makes every stop wait for it.
+    Main& start(bool with_music = false)
+    {
+        save = std::make_unique<SaveGame>(folder.path());
+        if (!with_music) {
+            save->set_setting("music", false);
+        }
+        shell = std::make_unique<Main>();
+        shell->resize(WINDOW);
+        shell->show();
+        QApplication::processEvents();
+        return *shell;
+    }
+
+    // A real left click in the middle of a widget.
+    static void click(QWidget* widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    // The visible kit button of root whose text is text, or null.
+    static KitButton* button(QWidget* root, const QString& text)
+    {
+        for (KitButton* candidate : root->findChildren<KitButton*>()) {
+            if (candidate->text() == text && candidate->isVisibleTo(root)) {
+                return candidate;
+            }
+        }
+        return nullptr;
+    }
+
+    void press_back() { QTest::keyClick(shell.get(), Qt::Key_Escape); }
+
+    TempDir folder;
+    ManualClock clock;
+    ScopedClock scoped_clock;
+    std::unique_ptr<SaveGame> save;
+    std::unique_ptr<Main> shell;
+};
+
+}  // namespace tuckery::testing
