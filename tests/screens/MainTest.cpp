@@ -1,21 +1,303 @@
 #include "ShellFixture.h"
 
+#include "core/Board.h"
+#include "core/Json.h"
+#include "content/Daily.h"
 #include "screens/Game.h"
+#include "screens/GuestBook.h"
+#include "screens/Home.h"
+#include "screens/Profile.h"
+#include "screens/Rulebook.h"
+#include "screens/SettingsSheet.h"
+#include "ui/BoardWidget.h"
+#include "ui/Overlay.h"
+#include "ui/Panel.h"
+
+#include <QLabel>
+#include <QMouseEvent>
 
 namespace tuckery {
 namespace {
 
 using MainTest = testing::ShellFixture;
 
+const QString HOME = QStringLiteral("home");
+const QString GAME = QStringLiteral("game");
+
+// The shell's visible screens, by key.
+QStringList visible_screens(const Main& shell)
+{
+    QStringList visible;
+    for (const QString& key : shell.screen_keys()) {
+        if (shell.screen(key)->isVisible()) {
+            visible.append(key);
+        }
+    }
+    return visible;
+}
+
+// A saved board of the campaign room at index, in the given mode.
+json saved_board(const Game& game, int index, const std::string& daily_key = "")
+{
+    Board board;
+    board.set_level(game.campaign().at(static_cast<std::size_t>(index)));
+    json snapshot = board.snapshot();
+    snapshot["level_index"] = index;
+    snapshot["daily_mode"] = !daily_key.empty();
+    snapshot["daily_key"] = daily_key;
+    snapshot["free_mode"] = false;
+    snapshot["free_seed"] = 0;
+    snapshot["elapsed_ms"] = 0;
+    return snapshot;
+}
+
+std::string room_id(const Game& game, int index)
+{
+    return game.campaign().at(static_cast<std::size_t>(index)).value("id", "");
+}
+
 TEST_F(MainTest, StartsOnTheLobbyWithSixScreensAndAnEmptyStack)
 {
     Main& shell = start();
     EXPECT_EQ(shell.screen_keys().size(), 6);
-    EXPECT_EQ(shell.current(), QStringLiteral("home"));
+    EXPECT_EQ(shell.current(), HOME);
     EXPECT_TRUE(shell.nav_stack().isEmpty());
+    EXPECT_EQ(visible_screens(shell), QStringList{HOME});
+}
+
+TEST_F(MainTest, ShowingEachKeyLeavesOnlyThatScreenVisible)
+{
+    Main& shell = start();
     for (const QString& key : shell.screen_keys()) {
-        EXPECT_EQ(shell.screen(key)->isVisible(), key == QStringLiteral("home")) << key.toStdString();
+        shell.show_screen(key, false);
+        EXPECT_EQ(visible_screens(shell), QStringList{key});
+        EXPECT_EQ(shell.current(), key);
     }
+    EXPECT_TRUE(shell.nav_stack().isEmpty());
+}
+
+TEST_F(MainTest, UnknownKeysAndTheCurrentScreenChangeNothing)
+{
+    Main& shell = start();
+    shell.show_screen(QStringLiteral("cellar"));
+    shell.show_screen(HOME);
+    EXPECT_EQ(shell.current(), HOME);
+    EXPECT_TRUE(shell.nav_stack().isEmpty());
+}
+
+TEST_F(MainTest, PlayThenBackReturnsToTheLobbyWithAnEmptyStack)
+{
+    Main& shell = start();
+    Q_EMIT shell.home()->play_pressed();
+    EXPECT_EQ(shell.current(), GAME);
+    EXPECT_EQ(shell.nav_stack(), QStringList{HOME});
+    press_back();
+    EXPECT_EQ(shell.current(), HOME);
+    EXPECT_TRUE(shell.nav_stack().isEmpty());
+    EXPECT_EQ(visible_screens(shell), QStringList{HOME});
+}
+
+TEST_F(MainTest, ProfileThenStreakUnwindsThroughTheProfile)
+{
+    Main& shell = start();
+    Q_EMIT shell.home()->profile_pressed();
+    Q_EMIT shell.profile()->streak_pressed();
+    EXPECT_EQ(shell.nav_stack(), (QStringList{HOME, QStringLiteral("profile")}));
+    press_back();
+    EXPECT_EQ(shell.current(), QStringLiteral("profile"));
+    press_back();
+    EXPECT_EQ(shell.current(), HOME);
+    EXPECT_TRUE(shell.nav_stack().isEmpty());
+}
+
+struct PlayCase {
+    int last_room;
+    int expected_index;
+};
+
+class MainPlayEntry : public testing::ShellFixture, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(MainPlayEntry, StartsTheRoomAfterTheLastOneSolved)
+{
+    folder.write("tuckery_save.json", "{\"last_room\": " + std::to_string(GetParam().last_room) + "}");
+    Main& shell = start();
+    Q_EMIT shell.home()->play_pressed();
+    EXPECT_EQ(shell.game()->board_widget()->board().level_id(), room_id(*shell.game(), GetParam().expected_index));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MainPlayEntry,
+                         ::testing::Values(PlayCase{0, 0}, PlayCase{5, 5}, PlayCase{30, 29}, PlayCase{99, 29},
+                                           PlayCase{-4, 0}));
+
+TEST_F(MainTest, PlayResumesASavedCampaignBoardOverLastRoom)
+{
+    folder.write("tuckery_save.json", "{\"last_room\": 5}");
+    Main& shell = start();
+    save->save_board("campaign", saved_board(*shell.game(), 1));
+    Q_EMIT shell.home()->play_pressed();
+    EXPECT_EQ(shell.game()->board_widget()->board().level_id(), room_id(*shell.game(), 1));
+}
+
+TEST_F(MainTest, DailyResumesOnlyTodaysSavedBoard)
+{
+    Main& shell = start();
+    const std::string today = Daily::today_key();
+    const int index = Daily::level_index(static_cast<int>(shell.game()->campaign().size()), today);
+    const int other = (index + 1) % static_cast<int>(shell.game()->campaign().size());
+    save->save_board("daily", saved_board(*shell.game(), other, "2026-12-29"));
+
+    Q_EMIT shell.home()->daily_pressed();
+    EXPECT_EQ(shell.game()->board_widget()->board().level_id(), room_id(*shell.game(), index));
+    EXPECT_EQ(Json::get(shell.game()->snapshot(), "daily_key"), today);
+
+    save->save_board("daily", saved_board(*shell.game(), other, today));
+    shell.go_back();
+    Q_EMIT shell.home()->daily_pressed();
+    EXPECT_EQ(shell.game()->board_widget()->board().level_id(), room_id(*shell.game(), other));
+}
+
+TEST_F(MainTest, FreePlayStartsWithTheTimeAsSeedOrResumesItsOwnSeed)
+{
+    clock.unix = 1798624812;
+    Main& shell = start();
+    Q_EMIT shell.home()->freeplay_pressed();
+    EXPECT_EQ(Json::to_int(Json::get(shell.game()->snapshot(), "free_seed")), 1798624812 % 1000000);
+    EXPECT_TRUE(Json::get(shell.game()->snapshot(), "free_mode").get<bool>());
+
+    json saved = shell.game()->snapshot();
+    saved["free_seed"] = 4242;
+    saved["level_index"] = 0;
+    save->save_board("free", saved);
+    shell.go_back();
+    clock.unix += 100;
+    Q_EMIT shell.home()->freeplay_pressed();
+    EXPECT_EQ(Json::to_int(Json::get(shell.game()->snapshot(), "free_seed")), 4242);
+}
+
+TEST_F(MainTest, SettingsPauseTheGameOnlyFromTheGameScreen)
+{
+    Main& shell = start();
+    shell.open_settings(HOME);
+    EXPECT_TRUE(shell.settings_sheet()->is_open());
+    shell.close_settings();
+
+    Q_EMIT shell.home()->play_pressed();
+    Q_EMIT shell.game()->settings_pressed();
+    EXPECT_TRUE(shell.settings_sheet()->is_open());
+    press_back();
+    EXPECT_FALSE(shell.settings_sheet()->is_open());
+    EXPECT_EQ(shell.current(), GAME);
+}
+
+TEST_F(MainTest, BackOnTheLobbyAsksToQuitAndEveryWayOutClosesTheConfirm)
+{
+    Main& shell = start();
+    Overlay* confirm = shell.quit_confirm();
+    press_back();
+    ASSERT_TRUE(confirm->is_open());
+    press_back();
+    EXPECT_FALSE(confirm->is_open());
+
+    press_back();
+    QTest::mouseClick(confirm, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_FALSE(confirm->is_open());
+
+    press_back();
+    click(button(confirm, QStringLiteral("Cancel")));
+    EXPECT_FALSE(confirm->is_open());
+    EXPECT_EQ(shell.current(), HOME);
+}
+
+TEST_F(MainTest, QuitAsksTheAppToEnd)
+{
+    Main& shell = start();
+    bool quit = false;
+    QObject::connect(&shell, &Main::quit_requested, [&quit] { quit = true; });
+    press_back();
+    click(button(shell.quit_confirm(), QStringLiteral("Quit")));
+    EXPECT_TRUE(quit);
+}
+
+TEST_F(MainTest, QuitConfirmSaysGoodbyeInAPanelThatFitsTheWindow)
+{
+    Main& shell = start();
+    press_back();
+    QStringList texts;
+    for (const QLabel* label : shell.quit_confirm()->findChildren<QLabel*>()) {
+        texts.append(label->text());
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("Leave Tuckery?")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Thanks for playing. Come back tomorrow for a new daily room.")));
+    EXPECT_EQ(shell.quit_confirm()->panel()->width(), 320);
+    shell.resize(300, 700);
+    EXPECT_EQ(shell.quit_confirm()->panel()->width(), 268);
+    shell.resize(200, 700);
+    EXPECT_EQ(shell.quit_confirm()->panel()->width(), 240);
+}
+
+TEST_F(MainTest, MouseBackButtonRunsTheBackChain)
+{
+    Main& shell = start();
+    Q_EMIT shell.home()->rules_pressed();
+    QTest::mouseClick(shell.rulebook(), Qt::BackButton, {}, QPoint(10, 10));
+    EXPECT_EQ(shell.current(), HOME);
+}
+
+TEST_F(MainTest, BackWithTheWinOverlayShowingClosesItAndStaysOnTheGame)
+{
+    Main& shell = start();
+    Q_EMIT shell.home()->play_pressed();
+    shell.game()->overlay()->open();
+    press_back();
+    EXPECT_FALSE(shell.game()->overlay()->is_open());
+    EXPECT_EQ(shell.current(), GAME);
+}
+
+TEST_F(MainTest, LobbyReturnEmptiesTheStackSoTheNextBackAsksToQuit)
+{
+    Main& shell = start();
+    Q_EMIT shell.home()->play_pressed();
+    shell.open_settings(GAME);
+    Q_EMIT shell.settings_sheet()->lobby_requested();
+    EXPECT_EQ(shell.current(), HOME);
+    EXPECT_EQ(visible_screens(shell), QStringList{HOME});
+    EXPECT_TRUE(shell.nav_stack().isEmpty());
+    press_back();
+    EXPECT_TRUE(shell.quit_confirm()->is_open());
+}
+
+TEST_F(MainTest, HowToPlayFromTheGameReturnsToTheGame)
+{
+    Main& shell = start();
+    Q_EMIT shell.home()->play_pressed();
+    shell.open_settings(GAME);
+    Q_EMIT shell.settings_sheet()->rules_requested();
+    EXPECT_EQ(shell.current(), QStringLiteral("rules"));
+    EXPECT_FALSE(shell.settings_sheet()->is_open());
+    press_back();
+    EXPECT_EQ(shell.current(), GAME);
+}
+
+TEST_F(MainTest, WallpaperFollowsTheChoiceAndFallsBackToCreamAfterAReset)
+{
+    folder.write("tuckery_save.json", "{\"completed_rooms\": [\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",\"i\",\"j\"]}");
+    Main& shell = start();
+    EXPECT_EQ(shell.wallpaper_path(), QStringLiteral("assets/backgrounds/cream.png"));
+    save->select_theme("sage");
+    EXPECT_EQ(shell.wallpaper_path(), QStringLiteral("assets/backgrounds/sage.png"));
+    save->reset_progress();
+    EXPECT_EQ(shell.wallpaper_path(), QStringLiteral("assets/backgrounds/cream.png"));
+}
+
+TEST_F(MainTest, ScreensAndTheSheetFillTheCentredColumn)
+{
+    Main& shell = start();
+    shell.resize(500, 800);
+    for (QWidget* widget : {shell.screen(HOME), static_cast<QWidget*>(shell.settings_sheet())}) {
+        EXPECT_EQ(widget->geometry(), QRect(70, 0, 360, 800));
+    }
+    shell.resize(320, 600);
+    EXPECT_EQ(shell.screen(HOME)->geometry(), QRect(-20, 0, 360, 600));
 }
 
 }  // namespace
