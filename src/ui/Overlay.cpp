@@ -34,8 +34,14 @@ void Overlay::open()
     if (parentWidget()) {
         setGeometry(parentWidget()->rect());
     }
+    if (!is_open()) {
+        focus_before_ = window()->focusWidget();
+    }
     show();
     raise();
+    if (const QList<QWidget*> focusable = _focusable(); !focusable.isEmpty()) {
+        focusable.first()->setFocus(Qt::OtherFocusReason);
+    }
     _stop_fade();
     if (UI::motion_reduced()) {
         return;
@@ -52,6 +58,35 @@ void Overlay::close()
 {
     _stop_fade();
     hide();
+    if (focus_before_ && focus_before_->isVisible()) {
+        focus_before_->setFocus(Qt::OtherFocusReason);
+    }
+    focus_before_ = nullptr;
+}
+
+QList<QWidget*> Overlay::_focusable() const
+{
+    QList<QWidget*> focusable;
+    for (QWidget* child : panel_->findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isVisibleTo(panel_) && child->isEnabled()) {
+            focusable.append(child);
+        }
+    }
+    return focusable;
+}
+
+bool Overlay::focusNextPrevChild(bool next)
+{
+    // Tab stays inside the open layer, as in a dialog.
+    const QList<QWidget*> focusable = _focusable();
+    if (focusable.isEmpty()) {
+        return true;
+    }
+    const qsizetype at = focusable.indexOf(window()->focusWidget());
+    const qsizetype count = focusable.size();
+    const qsizetype target = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
+    focusable.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Overlay::_fade(double elapsed_seconds)

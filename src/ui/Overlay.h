@@ -5,6 +5,7 @@
 
 #include "core/Palette.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
@@ -39,7 +40,8 @@ public:
     // The panel's column: add the layer's content here.
     QVBoxLayout* content() const { return content_; }
 
-    // Visible, on top and taking input at once; only the drawing fades in.
+    // Visible, on top and taking input at once; only the drawing fades in. Keyboard focus moves
+    // into the panel while it is open (Tab cycles inside it) and goes back where it was after.
     void open();
     void close();
     bool is_open() const { return !isHidden(); }
@@ -52,10 +54,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void _fade(double elapsed_seconds);
     void _stop_fade();
+    QList<QWidget*> _focusable() const;
 
     Look look_;
     Panel* panel_ = nullptr;
@@ -63,6 +67,7 @@ private:
     QGraphicsOpacityEffect* fade_effect_ = nullptr;
     int fade_frames_ = 0;
     double fade_time_ = 0.0;
+    QPointer<QWidget> focus_before_;
 };
 
 }  // namespace tuckery
