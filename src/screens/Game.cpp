@@ -1,50 +1,780 @@
 #include "screens/Game.h"
 
+#include "collections/Guests.h"
+#include "content/FreePlay.h"
 #include "content/Levels.h"
+#include "core/Clock.h"
+#include "core/ResourceStore.h"
+#include "core/Rules.h"
+#include "save/SaveGame.h"
+#include "screens/LegendChip.h"
 #include "ui/BoardWidget.h"
+#include "ui/FrameClock.h"
+#include "ui/KitButton.h"
+#include "ui/MiniDiagram.h"
+#include "ui/OneShot.h"
 #include "ui/Overlay.h"
+#include "ui/Panel.h"
+#include "ui/Picture.h"
+#include "ui/RatPortrait.h"
+#include "ui/UI.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 namespace tuckery {
+namespace {
+
+constexpr int SIDE_MARGIN = 12;
+constexpr int SECTION_GAP = 10;
+constexpr int TOP_BAR_H = 44;
+constexpr int ROUND_BUTTON = 44;
+constexpr int ROOM_LABEL_SIZE = 18;
+constexpr int TOP_BAR_SMALL = 11;
+constexpr int RULE_CHIP_W = 104;
+constexpr int RULE_CHIP_H = 42;
+constexpr int RULE_DIAGRAM = 30;
+constexpr int RULE_CAPTION_SIZE = 10;
+constexpr int RULE_CAPTION_W = 58;
+constexpr int RULE_GAP = 12;
+constexpr int LEGEND_GAP = 6;
+constexpr int BOARD_MIN = 300;
+constexpr int STATUS_SIZE = 12;
+constexpr int STATUS_MIN_H = 26;
+constexpr int ACTION_H = 48;
+constexpr int ACTION_FONT = 17;
+
+constexpr Color WIN_SCRIM = {0.18, 0.12, 0.08, 0.48};
+constexpr int WIN_RADIUS = 26;
+constexpr int WIN_MARGIN = 18;
+constexpr int WIN_MIN_W = 320;
+// The screen's column less its side margins: a long story line wraps instead of widening the panel.
+constexpr int WIN_MAX_W = 360 - 2 * SIDE_MARGIN;
+constexpr int WIN_HEAD = 110;
+constexpr int WIN_TITLE_SIZE = 26;
+constexpr int WIN_DETAIL_SIZE = 13;
+constexpr int WIN_LINE_SIZE = 12;
+constexpr int GUEST_THUMB = 42;
+constexpr int GUEST_TEXT_SIZE = 11;
+constexpr int GUEST_LABEL_MIN_W = 190;
+constexpr int GUEST_BOOK_H = 42;
+constexpr int GUEST_BOOK_FONT = 15;
+
+constexpr const char* MASCOT_HEAD = "art/crumb_head.png";
+
+struct RuleChip {
+    const char* caption;
+    const char* diagram;
+};
+constexpr std::array<RuleChip, 3> RULE_CHIPS = {{
+    {"1 per room", "region"},
+    {"Row & col", "row"},
+    {"No touching", "touch"},
+}};
+
+QString text_of(const json& value) { return QString::fromStdString(Json::to_text(value)); }
+
+// Flags of a stored snapshot: true/false, or a number that is not zero.
+bool flag_of(const json& value)
+{
+    if (value.is_boolean()) {
+        return value.get<bool>();
+    }
+    return value.is_number() && Json::to_real(value) != 0.0;
+}
+
+std::int64_t now_ms() { return Clock::now().monotonic_ms(); }
+
+json setting(const SaveGame* save, std::string_view key)
+{
+    return save ? save->get_setting(key) : json();
+}
+
+std::string difficulty(const SaveGame* save)
+{
+    const json value = setting(save, "difficulty");
+    return value.is_string() ? value.get<std::string>() : std::string("normal");
+}
+
+Panel* rule_chip(const RuleChip& rule)
+{
+    const QString caption = QString::fromLatin1(rule.caption);
+    Panel* chip = UI::panel(Palette::PAPER, 12, 5);
+    chip->setMinimumSize(RULE_CHIP_W, RULE_CHIP_H);
+    chip->setAccessibleName(caption);
+    QHBoxLayout* row = UI::row(chip, 6);
+    auto* diagram = new MiniDiagram(QString::fromLatin1(rule.diagram));
+    diagram->setFixedSize(RULE_DIAGRAM, RULE_DIAGRAM);
+    row->addWidget(diagram, 0, Qt::AlignVCenter);
+    QLabel* text = UI::label(caption, RULE_CAPTION_SIZE, Palette::MUTED);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text->setMinimumWidth(RULE_CAPTION_W);
+    row->addWidget(text, 1);
+    return chip;
+}
+
+KitButton* named(KitButton* button, const QString& name)
+{
+    button->setAccessibleName(name);
+    return button;
+}
+
+}  // namespace
 
 Game::Game(QWidget* parent) : QWidget(parent)
 {
     campaign_ = Levels::load_all();
+    if (!campaign_.is_array()) {
+        campaign_ = json::array();
+    }
     levels_ = campaign_;
-    auto* column = new QVBoxLayout(this);
-    board_ = new BoardWidget;
-    column->addWidget(board_);
-    overlay_ = new Overlay(this, Overlay::Look{.scrim = {0.18, 0.12, 0.08, 0.48}, .closes_on_scrim = false});
+    save_ = SaveGame::instance();
+    _build();
+
+    Board& board = board_->board();
+    board.changed.connect([this] { _on_changed(); });
+    board.solved.connect([this] { _on_solved(); });
+    board.mistake.connect([this] { _on_mistake(); });
+    if (save_) {
+        settings_link_ = save_->settings_changed.connect([this] { _read_clock_settings(); });
+    }
+    _read_clock_settings();
 }
 
-Game::~Game() = default;
-
-void Game::start_level(int index, bool, const std::string&, bool)
+Game::~Game()
 {
-    if (!levels_.empty()) {
-        board_->board().set_level(levels_.at(static_cast<std::size_t>(std::clamp<int>(index, 0, static_cast<int>(levels_.size()) - 1))));
+    // The service normally outlives every screen; only unhook from it while it still runs.
+    if (save_ && SaveGame::instance() == save_) {
+        save_->settings_changed.disconnect(settings_link_);
     }
+    if (frame_id_ != 0) {
+        FrameClock::instance().unsubscribe(frame_id_);
+    }
+}
+
+// --- Building ------------------------------------------------------------------------------------
+
+void Game::_build()
+{
+    setFocusPolicy(Qt::ClickFocus);
+    QVBoxLayout* column = UI::column(this, SECTION_GAP);
+    column->setContentsMargins(SIDE_MARGIN, UI::safe_top(), SIDE_MARGIN, UI::safe_bottom());
+
+    column->addWidget(_build_top_bar());
+    column->addWidget(_build_rule_strip());
+
+    legend_row_ = new QWidget;
+    legend_row_->setObjectName(QStringLiteral("legend_row"));
+    legend_row_->setAccessibleName(QStringLiteral("Guests of the rooms"));
+    legend_row_->setFixedHeight(LegendChip::SIZE);
+    auto* legend_layout = UI::row(legend_row_, LEGEND_GAP);
+    legend_layout->setAlignment(Qt::AlignCenter);
+    column->addWidget(legend_row_);
+
+    board_ = new BoardWidget;
+    board_->setMinimumSize(BOARD_MIN, BOARD_MIN);
+    board_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    if (board_->accessibleName().isEmpty()) {
+        board_->setAccessibleName(QStringLiteral("Board"));
+    }
+    board_->installEventFilter(this);
+    column->addWidget(board_, 1);
+
+    status_label_ = UI::label(QString::fromLatin1(DEFAULT_STATUS), STATUS_SIZE, Palette::MUTED);
+    status_label_->setObjectName(QStringLiteral("status_label"));
+    status_label_->setMinimumHeight(STATUS_MIN_H);
+    column->addWidget(status_label_);
+
+    auto* actions = new QWidget;
+    QHBoxLayout* action_row = UI::row(actions, UI::GAP);
+    undo_button_ = named(UI::button(QStringLiteral("Undo"), false, ACTION_H), QStringLiteral("Undo"));
+    hint_button_ = named(UI::button(QStringLiteral("Hint"), true, ACTION_H), QStringLiteral("Hint"));
+    for (KitButton* button : {undo_button_, hint_button_}) {
+        UI::set_font_size(button, ACTION_FONT);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        action_row->addWidget(button, 1);
+    }
+    connect(undo_button_, &QPushButton::clicked, this, [this] { _undo(); });
+    connect(hint_button_, &QPushButton::clicked, this, [this] { _hint(); });
+    column->addWidget(actions);
+
+    _build_overlay();
+}
+
+QWidget* Game::_build_top_bar()
+{
+    auto* bar = new QWidget;
+    bar->setFixedHeight(TOP_BAR_H);
+    QHBoxLayout* row = UI::row(bar, 8);
+
+    KitButton* back = named(UI::round_button(QStringLiteral("assets/icons/arrow-left.svg"), ROUND_BUTTON), QStringLiteral("Back"));
+    back->setFixedSize(ROUND_BUTTON, ROUND_BUTTON);
+    connect(back, &QPushButton::clicked, this, [this] { _back(); });
+    row->addWidget(back);
+
+    auto* middle = new QWidget;
+    QVBoxLayout* lines = UI::column(middle, 0);
+    room_label_ = UI::label(QStringLiteral("Room 1"), ROOM_LABEL_SIZE);
+    room_label_->setObjectName(QStringLiteral("room_label"));
+    room_label_->setWordWrap(false);
+    lines->addWidget(room_label_);
+    auto* counts = new QWidget;
+    QHBoxLayout* count_row = UI::row(counts, 10);
+    count_row->setAlignment(Qt::AlignCenter);
+    guest_count_ = UI::label(QStringLiteral("0 / 8"), TOP_BAR_SMALL, Palette::MUTED);
+    guest_count_->setObjectName(QStringLiteral("guest_count"));
+    guest_count_->setWordWrap(false);
+    clock_label_ = UI::label(QStringLiteral("00:00"), TOP_BAR_SMALL, Palette::MUTED);
+    clock_label_->setObjectName(QStringLiteral("clock"));
+    clock_label_->setWordWrap(false);
+    count_row->addWidget(guest_count_);
+    count_row->addWidget(clock_label_);
+    lines->addWidget(counts);
+    row->addWidget(middle, 1);
+
+    KitButton* settings = named(UI::round_button(QStringLiteral("assets/icons/settings.svg"), ROUND_BUTTON), QStringLiteral("Settings"));
+    settings->setFixedSize(ROUND_BUTTON, ROUND_BUTTON);
+    connect(settings, &QPushButton::clicked, this, [this] { Q_EMIT settings_pressed(); });
+    row->addWidget(settings);
+    return bar;
+}
+
+QWidget* Game::_build_rule_strip()
+{
+    rule_strip_ = new QWidget;
+    rule_strip_->setObjectName(QStringLiteral("rule_strip"));
+    rule_strip_->setAccessibleName(QStringLiteral("House rules"));
+    QHBoxLayout* row = UI::row(rule_strip_, RULE_GAP);
+    row->setAlignment(Qt::AlignCenter);
+    for (const RuleChip& rule : RULE_CHIPS) {
+        row->addWidget(rule_chip(rule));
+    }
+    return rule_strip_;
+}
+
+void Game::_build_overlay()
+{
+    overlay_ = new Overlay(this, Overlay::Look{.scrim = WIN_SCRIM,
+                                               .panel = Palette::CREAM,
+                                               .radius = WIN_RADIUS,
+                                               .margin = WIN_MARGIN,
+                                               .spacing = 8,
+                                               .closes_on_scrim = false});
+    overlay_->setObjectName(QStringLiteral("overlay"));
+    overlay_->panel()->setMinimumWidth(WIN_MIN_W);
+    overlay_->panel()->setMaximumWidth(WIN_MAX_W);
+    QVBoxLayout* content = overlay_->content();
+
+    QWidget* head = nullptr;
+    if (ResourceStore::exists(MASCOT_HEAD)) {
+        head = new Picture(MASCOT_HEAD);
+        UI::set_pointer_mode(head, UI::PointerMode::Ignore);
+    } else {
+        head = new RatPortrait;
+    }
+    head->setFixedSize(WIN_HEAD, WIN_HEAD);
+    head->setAccessibleName(QStringLiteral("Crumb"));
+    content->addWidget(head, 0, Qt::AlignHCenter);
+
+    win_title_ = UI::heading(QString(), WIN_TITLE_SIZE);
+    win_title_->setObjectName(QStringLiteral("win_title"));
+    content->addWidget(win_title_);
+    win_detail_ = UI::label(QString(), WIN_DETAIL_SIZE, Palette::MUTED);
+    win_detail_->setObjectName(QStringLiteral("win_detail"));
+    content->addWidget(win_detail_);
+    content->addWidget(UI::label(QStringLiteral("Sweet dreams, little guests."), WIN_LINE_SIZE, Palette::MUTED));
+
+    new_guest_row_ = new QWidget;
+    new_guest_row_->setObjectName(QStringLiteral("new_guest_row"));
+    QHBoxLayout* guest_row = UI::row(new_guest_row_, 10);
+    guest_row->setAlignment(Qt::AlignCenter);
+    new_guest_thumb_ = new Picture("");
+    new_guest_thumb_->setFixedSize(GUEST_THUMB, GUEST_THUMB);
+    UI::set_pointer_mode(new_guest_thumb_, UI::PointerMode::Ignore);
+    guest_row->addWidget(new_guest_thumb_);
+    new_guest_label_ = UI::label(QString(), GUEST_TEXT_SIZE, Palette::INK);
+    new_guest_label_->setObjectName(QStringLiteral("new_guest_label"));
+    new_guest_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    new_guest_label_->setMinimumWidth(GUEST_LABEL_MIN_W);
+    guest_row->addWidget(new_guest_label_);
+    new_guest_row_->hide();
+    content->addWidget(new_guest_row_);
+
+    story_label_ = UI::label(QString(), GUEST_TEXT_SIZE, Palette::MUTED);
+    story_label_->setObjectName(QStringLiteral("story_label"));
+    story_label_->hide();
+    content->addWidget(story_label_);
+
+    content->addSpacing(4);
+    win_next_ = UI::button(QStringLiteral("Next room"), true, ACTION_H);
+    win_next_->setObjectName(QStringLiteral("win_next"));
+    win_next_->setAccessibleName(win_next_->text());
+    UI::set_font_size(win_next_, ACTION_FONT);
+    connect(win_next_, &QPushButton::clicked, this, [this] { _next(); });
+    content->addWidget(win_next_);
+
+    KitButton* guest_book = named(UI::button(QStringLiteral("Guest Book"), false, GUEST_BOOK_H), QStringLiteral("Guest Book"));
+    UI::set_font_size(guest_book, GUEST_BOOK_FONT);
+    connect(guest_book, &QPushButton::clicked, this, [this] { Q_EMIT guest_book_pressed(); });
+    content->addWidget(guest_book);
+}
+
+// --- Operations for the shell --------------------------------------------------------------------
+
+void Game::start_level(int index, bool daily, const std::string& key, bool free)
+{
+    if (!free && levels_free_) {
+        levels_ = campaign_;
+        levels_free_ = false;
+    }
+    if (levels_.empty()) {
+        _set_status(QStringLiteral("No rooms yet."), Palette::RED);
+        return;
+    }
+    free_mode_ = free;
+    daily_mode_ = daily && !free;
+    daily_key_ = key;
+    level_index_ = std::clamp(index, 0, static_cast<int>(levels_.size()) - 1);
+    const json& room = levels_.at(static_cast<std::size_t>(level_index_));
+    current_level_id_ = Json::to_text(Json::get(room, "id"));
+
+    started_at_ = now_ms();
+    room_started_ = true;
+    elapsed_ms_ = 0;
+    clock_label_->setText(clock_text(0));
+
+    board_->board().set_level(room);
+
+    const int number = level_index_ + 1;
+    room_label_->setText(daily_mode_  ? QStringLiteral("Daily room")
+                         : free_mode_ ? QStringLiteral("Free room %1").arg(number)
+                                      : QStringLiteral("Room %1").arg(number));
+
+    _clear_win();
+    new_guest_row_->hide();
+    story_label_->hide();
+
+    const std::string level = difficulty(save_);
+    rule_strip_->setVisible(level == "easy" || level == "zen" || daily_mode_ || level_index_ < 3);
+    _read_clock_settings();
+
+    const json& clues = Json::get(room, "clues");
+    const bool has_clues = clues.is_array() && !clues.empty();
+    _set_status(has_clues ? QStringLiteral("Gold rings are already in.") : QString::fromLatin1(DEFAULT_STATUS), Palette::MUTED);
+
+    _rebuild_legend();
+    _mark_legend();
+    _refresh_count();
 }
 
 void Game::start_daily(int index, const std::string& key) { start_level(index, true, key); }
 
-void Game::start_free(std::int64_t) {}
+void Game::_make_free_list(std::int64_t seed)
+{
+    free_seed_ = seed;
+    levels_ = json::array();
+    for (int i = 0; i < FREE_ROOMS; ++i) {
+        json room = FreePlay::variant(seed, i);
+        if (!room.empty()) {
+            levels_.push_back(std::move(room));
+        }
+    }
+    levels_free_ = true;
+}
 
-json Game::snapshot() const { return board_->board().snapshot(); }
+void Game::start_free(std::int64_t seed)
+{
+    _make_free_list(seed);
+    free_mode_ = true;
+    daily_mode_ = false;
+    daily_key_.clear();
+    start_level(0, false, "", true);
+}
 
-bool Game::restore(const json&) { return false; }
+json Game::snapshot() const
+{
+    json state = board_->board().snapshot();
+    state["level_index"] = level_index_;
+    state["daily_mode"] = daily_mode_;
+    state["daily_key"] = daily_key_;
+    state["free_mode"] = free_mode_;
+    state["free_seed"] = free_seed_;
+    state["elapsed_ms"] = elapsed_ms_;
+    return state;
+}
 
-void Game::save_board() {}
+bool Game::restore(const json& snapshot)
+{
+    if (!snapshot.is_object() || snapshot.empty()) {
+        return false;
+    }
+    const bool free = flag_of(Json::get(snapshot, "free_mode"));
+    if (free) {
+        _make_free_list(Json::to_int64(Json::get(snapshot, "free_seed")));
+    } else {
+        levels_ = campaign_;
+        levels_free_ = false;
+    }
+    if (levels_.empty()) {
+        return false;
+    }
+    const int index = std::clamp(Json::to_int(Json::get(snapshot, "level_index")), 0, static_cast<int>(levels_.size()) - 1);
+    restoring_ = true;
+    start_level(index, flag_of(Json::get(snapshot, "daily_mode")), Json::to_text(Json::get(snapshot, "daily_key")), free);
+    const bool taken = board_->board().restore_state(snapshot);
+    restoring_ = false;
+    if (!taken) {
+        return false;
+    }
+    elapsed_ms_ = std::max<std::int64_t>(0, Json::to_int64(Json::get(snapshot, "elapsed_ms")));
+    started_at_ = now_ms() - elapsed_ms_;
+    clock_label_->setText(clock_text(elapsed_ms_));
+    return true;
+}
 
-void Game::clear_saved_board() {}
+std::string Game::board_mode() const
+{
+    return free_mode_ ? "free" : daily_mode_ ? "daily" : "campaign";
+}
 
-void Game::set_ui_paused(bool) {}
+void Game::save_board()
+{
+    if (restoring_ || win_shown_ || !save_) {
+        return;
+    }
+    _refresh_clock();
+    save_->save_board(board_mode(), snapshot());
+}
 
-void Game::restart_room() {}
+void Game::clear_saved_board()
+{
+    if (save_) {
+        save_->clear_board(board_mode());
+    }
+}
 
-void Game::hide_win() { overlay_->close(); }
+void Game::set_ui_paused(bool value)
+{
+    if (value) {
+        _take_time();  // the display stands still from here
+    }
+    ui_paused_ = value;
+    _follow_frames();
+}
+
+void Game::restart_room()
+{
+    clear_saved_board();
+    start_level(level_index_, daily_mode_, daily_key_, free_mode_);
+}
+
+void Game::hide_win() { _clear_win(); }
+
+QString Game::clock_text(std::int64_t ms)
+{
+    const std::int64_t seconds = std::max<std::int64_t>(0, ms) / 1000;
+    return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+// --- Board signals -------------------------------------------------------------------------------
+
+void Game::_on_changed()
+{
+    if (win_shown_) {
+        return;
+    }
+    _set_status(QString::fromLatin1(DEFAULT_STATUS), Palette::MUTED);
+    _refresh_count();
+    _mark_legend();
+    save_board();
+}
+
+void Game::_on_mistake()
+{
+    _set_status(QStringLiteral("That room's taken — undo or try again."), Palette::RED);
+}
+
+void Game::_on_solved()
+{
+    if (win_shown_) {
+        return;
+    }
+    _refresh_clock();
+    win_shown_ = true;
+    const unsigned serial = ++win_serial_;
+    _follow_frames();
+    UI::haptic(true);
+    clear_saved_board();
+    _set_status(QStringLiteral("Everyone checked in."), Palette::INK);
+    _mark_legend();
+
+    new_guest_row_->hide();
+    story_label_->hide();
+    const QString clock = clock_text(elapsed_ms_);
+    const int number = level_index_ + 1;
+    if (daily_mode_) {
+        const bool extended = save_ && save_->complete_daily(daily_key_, static_cast<int>(elapsed_ms_ / 1000));
+        _story_visit(number);
+        const int streak = save_ ? save_->daily_streak() : 0;
+        const QString streak_text = QStringLiteral("%1 %2").arg(streak).arg(streak == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+        win_title_->setText(QStringLiteral("Daily room complete!"));
+        win_detail_->setText(extended ? QStringLiteral("Streak: ") + streak_text
+                                      : QStringLiteral("Replay · ") + streak_text + QStringLiteral(" · ") + clock);
+        win_next_->setText(QStringLiteral("Back to lobby"));
+    } else if (free_mode_) {
+        win_title_->setText(QStringLiteral("Free room complete!"));
+        win_detail_->setText(QStringLiteral("No progress saved · %1").arg(clock));
+        win_next_->setText(QStringLiteral("Next room"));
+    } else {
+        win_title_->setText(QStringLiteral("Everyone checked in!"));
+        win_detail_->setText(QStringLiteral("Room %1 · %2").arg(number).arg(clock));
+        win_next_->setText(QStringLiteral("Next room"));
+        const std::string unlocked = save_ ? save_->complete_room(current_level_id_, number) : std::string();
+        json guest = _story_visit(number);
+        if (!unlocked.empty()) {
+            if (guest.empty()) {
+                guest = Guests::by_id(unlocked);
+            }
+            new_guest_label_->setText(QStringLiteral("New guest: %1 the %2")
+                                          .arg(text_of(Json::get(guest, "name")), text_of(Json::get(guest, "role"))));
+            new_guest_thumb_->set_path(Guests::portrait(unlocked, "thumbs"));
+            new_guest_row_->show();
+            const json& stories = Json::get(guest, "stories");
+            if (stories.is_array() && !stories.empty()) {
+                story_label_->setText(text_of(stories[0]));
+                story_label_->show();
+            }
+        }
+    }
+    win_next_->setAccessibleName(win_next_->text());
+
+    OneShot::after(this, WIN_DELAY_MS, [this, serial] {
+        if (win_shown_ && serial == win_serial_) {
+            _open_win();
+        }
+    });
+}
+
+// The room's guest gets a visit when it is checked in; the guest record, or empty.
+json Game::_story_visit(int room_number)
+{
+    const json guest = Guests::for_room(room_number);
+    const std::string id = Json::to_text(Json::get(guest, "id"));
+    if (!save_ || id.empty() || !save_->is_guest_unlocked(id)) {
+        return json::object();
+    }
+    save_->record_guest_visit(id);
+    return guest;
+}
+
+void Game::_open_win()
+{
+    overlay_->open();
+    win_next_->setFocus(Qt::OtherFocusReason);
+}
+
+void Game::_clear_win()
+{
+    win_shown_ = false;
+    overlay_->close();
+    _follow_frames();
+}
+
+// --- Buttons and keys ----------------------------------------------------------------------------
+
+void Game::_undo()
+{
+    _clear_win();
+    board_->board().undo();
+}
+
+void Game::_hint()
+{
+    const bool placed = board_->board().hint();
+    if (win_shown_) {
+        return;
+    }
+    _set_status(placed ? QStringLiteral("Crumb found a guest.") : QStringLiteral("Everyone is already checked in."), Palette::MUTED);
+}
+
+void Game::_next()
+{
+    if (!daily_mode_ && level_index_ + 1 < static_cast<int>(levels_.size())) {
+        start_level(level_index_ + 1, false, "", free_mode_);
+        return;
+    }
+    _back();
+}
+
+void Game::_back()
+{
+    _clear_win();
+    Q_EMIT back_pressed();
+}
+
+// "H" asks for a hint from the board or the screen itself, never through a layer over them.
+bool Game::_hint_key(const QKeyEvent* event)
+{
+    constexpr Qt::KeyboardModifiers CHORDS = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (event->key() != Qt::Key_H || (event->modifiers() & CHORDS) || event->isAutoRepeat()) {
+        return false;
+    }
+    if (overlay_->is_open() || ui_paused_) {
+        return true;  // taken, so nothing beneath acts on it either
+    }
+    _hint();
+    return true;
+}
+
+void Game::keyPressEvent(QKeyEvent* event)
+{
+    if (!_hint_key(event)) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool Game::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == board_ && event->type() == QEvent::KeyPress && _hint_key(static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- What the screen shows -----------------------------------------------------------------------
+
+void Game::_set_status(const QString& text, const Color& color)
+{
+    UI::set_text_color(status_label_, color);
+    if (status_label_->text() == text) {
+        return;
+    }
+    status_label_->setText(text);
+    // Screen readers hear each new message, as a sighted player sees it change.
+    QAccessibleEvent announce(status_label_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&announce);
+}
+
+void Game::_refresh_count()
+{
+    const Board& board = board_->board();
+    const QString text = QStringLiteral("%1 / %2 guests").arg(Rules::count_rats(board.cells())).arg(board.n());
+    if (guest_count_->text() != text) {
+        guest_count_->setText(text);
+    }
+}
+
+void Game::_rebuild_legend()
+{
+    const Board& board = board_->board();
+    const std::vector<std::string>& rats = board.region_rats();
+    QLayout* layout = legend_row_->layout();
+    while (legend_.size() > rats.size()) {
+        delete legend_.back();
+        legend_.pop_back();
+    }
+    while (legend_.size() < rats.size()) {
+        auto* chip = new LegendChip;
+        layout->addWidget(chip);
+        legend_.push_back(chip);
+    }
+    const std::map<int, QImage>& textures = board_->region_textures();
+    for (std::size_t label = 0; label < rats.size(); ++label) {
+        const json guest = Guests::by_id(rats[label]);
+        const std::string name = Json::to_text(Json::get(guest, "name"));
+        const auto texture = textures.find(static_cast<int>(label));
+        legend_[label]->set_region(static_cast<int>(label), texture != textures.end() ? texture->second : QImage(),
+                                   QString::fromStdString(name.empty() ? rats[label] : name));
+    }
+}
+
+void Game::_mark_legend()
+{
+    const Board& board = board_->board();
+    std::vector<bool> taken(legend_.size(), false);
+    const Grid& cells = board.cells();
+    const Grid& regions = board.regions();
+    for (std::size_t r = 0; r < cells.size() && r < regions.size(); ++r) {
+        for (std::size_t c = 0; c < cells[r].size() && c < regions[r].size(); ++c) {
+            const int label = regions[r][c];
+            if (cells[r][c] == Board::RAT && label >= 0 && static_cast<std::size_t>(label) < taken.size()) {
+                taken[static_cast<std::size_t>(label)] = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < legend_.size(); ++i) {
+        legend_[i]->set_taken(taken[i]);
+    }
+}
+
+// --- The clock -----------------------------------------------------------------------------------
+
+void Game::_read_clock_settings()
+{
+    const json timer = setting(save_, "show_timer");
+    clock_shown_ = (!timer.is_boolean() || timer.get<bool>()) && difficulty(save_) != "zen";
+    clock_label_->setVisible(clock_shown_);
+    _follow_frames();
+}
+
+bool Game::_clock_running() const { return room_started_ && !ui_paused_ && !win_shown_ && isVisible(); }
+
+// The room's time now, while its clock runs; a paused, hidden or won room keeps its last time.
+void Game::_take_time()
+{
+    if (room_started_ && !ui_paused_ && !win_shown_) {
+        elapsed_ms_ = now_ms() - started_at_;
+    }
+}
+
+void Game::_refresh_clock()
+{
+    if (!_clock_running()) {
+        return;
+    }
+    _take_time();
+    const QString text = clock_text(elapsed_ms_);
+    if (clock_label_->text() != text) {
+        clock_label_->setText(text);
+    }
+}
+
+// Frames only while a shown clock runs: an idle screen, or one without a clock, takes none, and
+// the time is then taken when it is needed (a move, a solve, a pause).
+void Game::_follow_frames()
+{
+    const bool wanted = clock_shown_ && _clock_running();
+    if (wanted && frame_id_ == 0) {
+        frame_id_ = FrameClock::instance().subscribe([this](double) { _frame_step(); });
+    } else if (!wanted && frame_id_ != 0) {
+        FrameClock::instance().unsubscribe(frame_id_);
+        frame_id_ = 0;
+    }
+}
+
+void Game::_frame_step()
+{
+    _refresh_clock();
+    _follow_frames();
+}
+
+void Game::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    _follow_frames();
+}
+
+void Game::hideEvent(QHideEvent* event)
+{
+    _take_time();
+    QWidget::hideEvent(event);
+    _follow_frames();
+}
 
 }  // namespace tuckery

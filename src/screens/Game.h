@@ -4,23 +4,40 @@
 // board for its mode after every change.
 
 #include "core/Json.h"
+#include "core/Palette.h"
+#include "core/Signal.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+class QLabel;
 
 namespace tuckery {
 
 class BoardWidget;
+class KitButton;
+class LegendChip;
 class Overlay;
+class Picture;
+class SaveGame;
 
 class Game : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr const char* DEFAULT_STATUS = "One guest per room, row and column.";
+    // The pause between the solving move and the win overlay, so the last rat is seen landing.
+    static constexpr int WIN_DELAY_MS = 450;
+    static constexpr int FREE_ROOMS = 30;
+
     explicit Game(QWidget* parent = nullptr);
     ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     // The room list: the campaign's, or the 30 free-play rooms while free play runs.
     const json& levels() const { return levels_; }
@@ -43,16 +60,110 @@ public:
     Overlay* overlay() const { return overlay_; }
     BoardWidget* board_widget() const { return board_; }
 
+    // --- What the screen holds now ------------------------------------------------------------
+    int level_index() const { return level_index_; }
+    const std::string& current_level_id() const { return current_level_id_; }
+    bool daily_mode() const { return daily_mode_; }
+    const std::string& daily_key() const { return daily_key_; }
+    bool free_mode() const { return free_mode_; }
+    std::int64_t free_seed() const { return free_seed_; }
+    std::int64_t elapsed_ms() const { return elapsed_ms_; }
+    bool win_shown() const { return win_shown_; }
+    bool ui_paused() const { return ui_paused_; }
+    // "campaign", "daily" or "free": the key of this mode's saved board.
+    std::string board_mode() const;
+
+    // "%02d:%02d" of whole minutes and seconds; minutes are not capped.
+    static QString clock_text(std::int64_t ms);
+
 Q_SIGNALS:
     void back_pressed();
     void guest_book_pressed();
     void settings_pressed();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void _build();
+    QWidget* _build_top_bar();
+    QWidget* _build_rule_strip();
+    void _build_overlay();
+
+    // Board signals.
+    void _on_changed();
+    void _on_solved();
+    void _on_mistake();
+
+    void _undo();
+    void _hint();
+    void _next();
+    void _back();
+    bool _hint_key(const QKeyEvent* event);
+
+    void _set_status(const QString& text, const Color& color);
+    void _rebuild_legend();
+    void _mark_legend();
+    void _refresh_count();
+    json _story_visit(int room_number);
+    void _open_win();
+    void _clear_win();
+    void _make_free_list(std::int64_t seed);
+
+    // The clock: settings, the frame step, and the time as last refreshed.
+    void _read_clock_settings();
+    bool _clock_running() const;
+    void _take_time();
+    void _refresh_clock();
+    void _follow_frames();
+    void _frame_step();
+
     json campaign_ = json::array();
     json levels_ = json::array();
+    bool levels_free_ = false;  // levels holds the free-play list
+
+    int level_index_ = 0;
+    std::string current_level_id_;
+    bool daily_mode_ = false;
+    std::string daily_key_;
+    bool free_mode_ = false;
+    std::int64_t free_seed_ = 0;
+    std::int64_t started_at_ = 0;
+    // A monotonic count may be 0 at a room's start, so "a room has started" is kept apart.
+    bool room_started_ = false;
+    std::int64_t elapsed_ms_ = 0;
+    bool win_shown_ = false;
+    unsigned win_serial_ = 0;  // one per solve, so only the latest solve's wait opens the overlay
+    bool restoring_ = false;
+    bool ui_paused_ = false;
+    bool clock_shown_ = true;
+    int frame_id_ = 0;
+
+    SaveGame* save_ = nullptr;
+    Signal::Id settings_link_ = 0;
+
     BoardWidget* board_ = nullptr;
+    QLabel* room_label_ = nullptr;
+    QLabel* guest_count_ = nullptr;
+    QLabel* clock_label_ = nullptr;
+    QWidget* rule_strip_ = nullptr;
+    QWidget* legend_row_ = nullptr;
+    std::vector<LegendChip*> legend_;
+    QLabel* status_label_ = nullptr;
+    KitButton* undo_button_ = nullptr;
+    KitButton* hint_button_ = nullptr;
+
     Overlay* overlay_ = nullptr;
+    QLabel* win_title_ = nullptr;
+    QLabel* win_detail_ = nullptr;
+    QWidget* new_guest_row_ = nullptr;
+    Picture* new_guest_thumb_ = nullptr;
+    QLabel* new_guest_label_ = nullptr;
+    QLabel* story_label_ = nullptr;
+    KitButton* win_next_ = nullptr;
 };
 
 }  // namespace tuckery
