@@ -1,7 +1,312 @@
 #include "screens/Rulebook.h"
 
-namespace tuckery {
+#include "core/Json.h"
+#include "core/ResourceStore.h"
+#include "save/SaveGame.h"
+#include "ui/BoardWidget.h"
+#include "ui/KitButton.h"
+#include "ui/MiniDiagram.h"
+#include "ui/UI.h"
 
-Rulebook::Rulebook(QWidget* parent) : QWidget(parent) {}
+#include <QBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+#include <array>
+#include <optional>
+
+namespace tuckery {
+namespace {
+
+constexpr int TITLE_SIZE = 22;
+constexpr int BACK_SIZE = 40;
+constexpr int HEADING_SIZE = 18;
+constexpr int BODY_SIZE = 12;
+constexpr int RULE_TITLE_SIZE = 14;
+constexpr int RULE_DETAIL_SIZE = 10;
+constexpr int STATUS_SIZE = 10;
+constexpr int BUTTON_FONT = 15;
+constexpr QSize BUTTON_MIN = {100, 44};
+constexpr int CONTENT_SPACING = 6;
+// Room at the sides and the bottom of the page for the panels' shadows.
+constexpr int CONTENT_INSET = 6;
+
+const QString SOLVED_TEXT = QStringLiteral("Everyone checked in. Nicely done.");
+const QString HINT_PLACED_TEXT = QStringLiteral("Crumb tapped the right room.");
+const QString HINT_NONE_TEXT = QStringLiteral("Everyone is already checked in.");
+
+struct RuleRow {
+    const char* title;
+    const char* detail;
+    const char* mode;
+};
+
+constexpr std::array<RuleRow, 4> RULE_ROWS = {{
+    {"One guest per room", "Each coloured room holds exactly one rat.", "region"},
+    {"One guest per floor", "Each row holds exactly one rat.", "row"},
+    {"One guest per corridor", "Each column holds exactly one rat.", "col"},
+    {"No shared walls or corners", "Rats cannot touch, not even diagonally.", "touch"},
+}};
+
+const QString WELCOME_TEXT = QStringLiteral(
+    "Crumb the innkeeper runs a cosy little hotel for travelling rats, and tonight you are helping at the "
+    "front desk. Every guest wants a room of their own, well away from the neighbours, and it is up to you "
+    "to find everyone a bed.");
+
+const QString ENCOURAGE_TEXT = QStringLiteral(
+    "Nobody minds a change of plan, so undo any move as often as you like. When you are stuck, ask Crumb "
+    "for a hint and a guest is shown to the right room.");
+
+const QString TINY_ROOM_TEXT = QStringLiteral(
+    "One guest is already checked in, wearing a gold ring. Can you find rooms for the other four?");
+
+const QString TIPS_TEXT = QStringLiteral(
+    "Begin with the smallest room, or the one with the fewest open cells: its guest has the fewest places "
+    "to go. When every open cell of a room lies on one floor, that room's guest takes that floor, so cross "
+    "off the rest of the floor. Every puzzle has exactly one answer, and you can always reach it by "
+    "reasoning, without a single guess.");
+
+const QString TOUCH_ANSWER_TEXT = QStringLiteral(
+    "Why may the rats not touch?\n"
+    "Rats are friendly by day, but at night every guest wants to sleep without a neighbour's whiskers "
+    "tickling through the wall. Even a shared corner is too close for a light sleeper.");
+
+const QString GOLD_ANSWER_TEXT = QStringLiteral(
+    "What do the gold rings mean?\n"
+    "Those guests arrived early and are already settled in. They belong to the puzzle and cannot be "
+    "moved, so plan around them.");
+
+// As the kit's placement hint: double-tap unless the player chose holding.
+bool double_tap_mode()
+{
+    const SaveGame* save = SaveGame::instance();
+    if (!save) {
+        return true;
+    }
+    const json value = save->get_setting("double_tap_place");
+    return value.is_boolean() && value.get<bool>();
+}
+
+QLabel* left_aligned(QLabel* label)
+{
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* page_heading(const QString& text) { return left_aligned(UI::heading(text, HEADING_SIZE)); }
+
+QLabel* page_body(const QString& text) { return left_aligned(UI::label(text, BODY_SIZE, Palette::MUTED)); }
+
+QWidget* rule_row(const RuleRow& rule)
+{
+    Panel* panel = UI::panel(Palette::PAPER, 14, 7);
+    QHBoxLayout* layout = UI::row(panel, 10);
+    auto* diagram = new MiniDiagram(QString::fromLatin1(rule.mode));
+    diagram->setFixedSize(72, 72);
+    layout->addWidget(diagram);
+
+    auto* words = new QWidget;
+    QVBoxLayout* column = UI::column(words, 2);
+    column->addStretch();
+    column->addWidget(left_aligned(UI::heading(QString::fromLatin1(rule.title), RULE_TITLE_SIZE)));
+    column->addWidget(left_aligned(UI::label(QString::fromLatin1(rule.detail), RULE_DETAIL_SIZE, Palette::MUTED)));
+    column->addStretch();
+    layout->addWidget(words, 1);
+
+    panel->setAccessibleName(QString::fromLatin1(rule.title));
+    diagram->setAccessibleName(QString::fromLatin1(rule.detail));
+    return panel;
+}
+
+// The room in the store, or none when the file is missing, unreadable or not one JSON object.
+std::optional<json> read_tutorial()
+{
+    if (!ResourceStore::exists(Rulebook::TUTORIAL_PATH)) {
+        return std::nullopt;
+    }
+    const ResourceStore::Read read = ResourceStore::read(Rulebook::TUTORIAL_PATH);
+    if (read.status != ResourceStore::Status::Ok) {
+        return std::nullopt;
+    }
+    std::optional<json> room = Json::parse(read.bytes);
+    if (!room || !room->is_object()) {
+        return std::nullopt;
+    }
+    return room;
+}
+
+}  // namespace
+
+Rulebook::Rulebook(QWidget* parent) : QWidget(parent)
+{
+    _build();
+
+    tutorial_board_->board().solved.connect([this] {
+        solved_during_hint_ = true;
+        _show_status(SOLVED_TEXT, Palette::INK);
+    });
+
+    save_ = SaveGame::instance();
+    if (save_) {
+        settings_link_ = save_->settings_changed.connect([this] { _refresh_hints(); });
+    }
+
+    _load_tutorial();
+    // A swipe anywhere on the page scrolls it; the board keeps its own gestures.
+    UI::pass_scroll_input(scroll_->widget(), {tutorial_board_});
+}
+
+Rulebook::~Rulebook()
+{
+    // The service normally outlives every screen; only unhook from it while it still runs.
+    if (save_ && SaveGame::instance() == save_) {
+        save_->settings_changed.disconnect(settings_link_);
+    }
+}
+
+QString Rulebook::_checkin_text()
+{
+    const QString placing = double_tap_mode() ? QStringLiteral("Double-tap or right-click to check a guest in.")
+                                              : QStringLiteral("Hold or right-click to check a guest in.");
+    return QStringLiteral("Tap or left-click an empty cell to mark it with an X: no guest sleeps there. Tap an X "
+                          "or a guest to clear it again. ") +
+           placing + QStringLiteral(" Guests with a gold ring are already checked in.");
+}
+
+void Rulebook::_refresh_hints()
+{
+    checkin_body_->setText(_checkin_text());
+    if (status_shows_hint_) {
+        _show_place_hint();
+    }
+}
+
+void Rulebook::_build()
+{
+    QVBoxLayout* layout = UI::column(this, 8);
+    layout->setContentsMargins(0, UI::safe_top(), 0, UI::safe_bottom());
+    layout->addWidget(_build_top_row());
+
+    scroll_ = new QScrollArea;
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The page scrolls by swipes and the wheel; a bar would sit on the wallpaper like a stray rail.
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->setWidget(_build_content());
+    scroll_->widget()->setAutoFillBackground(false);
+    layout->addWidget(scroll_, 1);
+}
+
+QWidget* Rulebook::_build_top_row()
+{
+    auto* top = new QWidget;
+    QHBoxLayout* row = UI::row(top, 10);
+    row->setContentsMargins(CONTENT_INSET, 0, CONTENT_INSET, 0);
+    back_button_ = UI::round_button(QStringLiteral("assets/icons/arrow-left.svg"), BACK_SIZE);
+    back_button_->setAccessibleName(QStringLiteral("Back"));
+    connect(back_button_, &QPushButton::clicked, this, &Rulebook::back_pressed);
+    row->addWidget(back_button_);
+    row->addWidget(left_aligned(UI::heading(QStringLiteral("House Rules"), TITLE_SIZE)), 1);
+    return top;
+}
+
+QWidget* Rulebook::_build_content()
+{
+    auto* content = new QWidget;
+    QVBoxLayout* column = UI::column(content, CONTENT_SPACING);
+    column->setContentsMargins(CONTENT_INSET, 0, CONTENT_INSET, CONTENT_INSET * 3);
+
+    column->addWidget(page_heading(QStringLiteral("Welcome to the Rat Hotel")));
+    column->addWidget(page_body(WELCOME_TEXT));
+
+    column->addWidget(page_heading(QStringLiteral("The four house rules")));
+    for (const RuleRow& rule : RULE_ROWS) {
+        column->addWidget(rule_row(rule));
+    }
+
+    column->addWidget(page_heading(QStringLiteral("Checking in")));
+    checkin_body_ = page_body(_checkin_text());
+    column->addWidget(checkin_body_);
+    column->addWidget(page_body(ENCOURAGE_TEXT));
+
+    column->addWidget(page_heading(QStringLiteral("Try a tiny room")));
+    column->addWidget(page_body(TINY_ROOM_TEXT));
+
+    tutorial_board_ = new BoardWidget;
+    tutorial_board_->setFixedSize(BOARD_SIDE, BOARD_SIDE);
+    tutorial_board_->setAccessibleName(QStringLiteral("Tiny practice room"));
+    column->addWidget(tutorial_board_, 0, Qt::AlignHCenter);
+
+    auto* buttons = new QWidget;
+    QHBoxLayout* button_row = UI::row(buttons, 12);
+    reset_button_ = UI::button(QStringLiteral("Reset"), false, BUTTON_MIN.height());
+    hint_button_ = UI::button(QStringLiteral("Hint"), true, BUTTON_MIN.height());
+    for (KitButton* button : {reset_button_, hint_button_}) {
+        button->setMinimumWidth(BUTTON_MIN.width());
+        UI::set_font_size(button, BUTTON_FONT);
+        button->setAccessibleName(button->text());
+    }
+    button_row->addStretch();
+    button_row->addWidget(reset_button_);
+    button_row->addWidget(hint_button_);
+    button_row->addStretch();
+    connect(reset_button_, &QPushButton::clicked, this, &Rulebook::_reset);
+    connect(hint_button_, &QPushButton::clicked, this, &Rulebook::_hint);
+    column->addWidget(buttons);
+
+    tutorial_status_ = UI::label(UI::place_hint(), STATUS_SIZE, Palette::MUTED);
+    status_shows_hint_ = true;
+    column->addWidget(tutorial_status_);
+
+    column->addWidget(page_heading(QStringLiteral("Housekeeping tips")));
+    column->addWidget(page_body(TIPS_TEXT));
+
+    column->addWidget(page_heading(QStringLiteral("Questions")));
+    column->addWidget(page_body(TOUCH_ANSWER_TEXT));
+    column->addWidget(page_body(GOLD_ANSWER_TEXT));
+    column->addStretch();
+    return content;
+}
+
+void Rulebook::_load_tutorial()
+{
+    if (const std::optional<json> room = read_tutorial()) {
+        tutorial_board_->board().set_level(*room);
+    }
+}
+
+void Rulebook::_reset()
+{
+    Board& board = tutorial_board_->board();
+    if (board.has_room()) {
+        board.restart();
+    }
+    _show_place_hint();
+}
+
+void Rulebook::_hint()
+{
+    solved_during_hint_ = false;
+    const bool placed = tutorial_board_->board().hint();
+    if (solved_during_hint_) {
+        return;
+    }
+    _show_status(placed ? HINT_PLACED_TEXT : HINT_NONE_TEXT, Palette::MUTED);
+}
+
+void Rulebook::_show_place_hint()
+{
+    _show_status(UI::place_hint(), Palette::MUTED);
+    status_shows_hint_ = true;
+}
+
+void Rulebook::_show_status(const QString& text, const Color& color)
+{
+    status_shows_hint_ = false;
+    tutorial_status_->setText(text);
+    UI::set_text_color(tutorial_status_, color);
+}
 
 }  // namespace tuckery
