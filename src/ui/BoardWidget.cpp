@@ -4,11 +4,15 @@
 #include "core/Json.h"
 #include "core/Palette.h"
 #include "save/SaveGame.h"
+#include "ui/BoardAccessible.h"
 #include "ui/BoxPainter.h"
 #include "ui/FrameClock.h"
+#include "ui/KeyboardFocus.h"
 #include "ui/Resources.h"
 #include "ui/UI.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -270,13 +274,21 @@ BoardWidget::BoardWidget(QWidget* parent)
     rat_texture_ = Resources::image(MASCOT_HEAD);  // null when not shipped: the vector rat
 
     // First listener, so the owner's own `changed` handlers already see the new portraits.
-    board_.changed.connect([this] { refresh_region_textures(); });
+    board_.changed.connect([this] {
+        refresh_region_textures();
+        after_board_change();
+    });
     board_.redraw_requested.connect([this] {
         update();
         follow_frames();
     });
     board_.portrait_ids = [] { return Guests::ids(); };
     board_.haptic = [] { UI::haptic(false); };
+
+    // Keys reach the board once it has focus, by Tab or by a press on it.
+    setFocusPolicy(Qt::StrongFocus);
+    KeyboardFocus::watch();
+    BoardAccessible::install();
 
     save_ = SaveGame::instance();
     if (save_) {
@@ -311,6 +323,10 @@ void BoardWidget::feed(PointerEvent::Kind kind, const QMouseEvent* event)
 // on to here, and the board tells taps from double taps itself.
 void BoardWidget::mousePressEvent(QMouseEvent* event)
 {
+    const Cell touched = board_._pos_to_cell({event->position().x(), event->position().y()});
+    if (!touched.is_none() && (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
+        focus_cell_ = touched;  // the keys go on from the last cell touched
+    }
     if (event->button() == Qt::LeftButton) {
         feed(PointerEvent::Kind::PrimaryPress, event);
     } else if (event->button() == Qt::RightButton) {
@@ -338,6 +354,126 @@ void BoardWidget::mouseMoveEvent(QMouseEvent* event)
 void BoardWidget::wheelEvent(QWheelEvent* event)
 {
     event->accept();  // like every other pointer event over the board: the page around it stays put
+}
+
+// --- keyboard --------------------------------------------------------------------------------------
+
+void BoardWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!board_.has_room()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->matches(QKeySequence::Undo)) {
+        board_.undo();
+        follow_frames();
+        event->accept();
+        return;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = mods == Qt::NoModifier;
+    const int key = event->key();
+    const auto act = [&](KeyAction action) {
+        if (!event->isAutoRepeat()) {  // a held key acts once: a held Space must not flicker a cross
+            key_action(action, focus_cell_);
+        }
+        event->accept();
+    };
+    if (plain && key == Qt::Key_Left) {
+        move_focus(0, -1);
+    } else if (plain && key == Qt::Key_Right) {
+        move_focus(0, 1);
+    } else if (plain && key == Qt::Key_Up) {
+        move_focus(-1, 0);
+    } else if (plain && key == Qt::Key_Down) {
+        move_focus(1, 0);
+    } else if (plain && key == Qt::Key_Space) {
+        act(KeyAction::Mark);
+        return;
+    } else if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        act(KeyAction::Place);
+        return;
+    } else if (plain && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
+        act(KeyAction::Clear);
+        return;
+    } else {
+        QWidget::keyPressEvent(event);  // Escape, Tab and the screen's own keys go on up
+        return;
+    }
+    event->accept();  // an arrow at the edge stays on the board too
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+// Stops at the edges. Returns whether the focus cell moved.
+bool BoardWidget::move_focus(int rows, int cols)
+{
+    const int n = board_.n();
+    const Cell next{std::clamp(focus_cell_.row + rows, 0, std::max(0, n - 1)),
+                    std::clamp(focus_cell_.col + cols, 0, std::max(0, n - 1))};
+    update();  // the ring shows from the first key on, also when the cell stays
+    if (next == focus_cell_) {
+        return false;
+    }
+    set_focus_cell(next);
+    return true;
+}
+
+void BoardWidget::set_focus_cell(Cell cell)
+{
+    const int n = board_.n();
+    if (cell.is_none() || cell.row >= n || cell.col >= n || cell == focus_cell_) {
+        return;
+    }
+    focus_cell_ = cell;
+    update();
+    if (hasFocus() && BoardAccessible::listened()) {
+        if (BoardAccessible* accessible = BoardAccessible::of(this)) {
+            accessible->focus_moved(cell);
+        }
+    }
+}
+
+bool BoardWidget::focus_ring_shown() const { return board_.has_room() && KeyboardFocus::shows_on(this); }
+
+// Each key is one of the pointer's own effects, so a fixed clue refuses it just as it refuses a tap.
+void BoardWidget::key_action(KeyAction action, Cell cell)
+{
+    set_focus_cell(cell);
+    switch (action) {
+    case KeyAction::Mark: board_._tap(cell); break;
+    case KeyAction::Place: board_._toggle_rat(cell); break;
+    case KeyAction::Clear:
+        if (board_.cell(cell) != Board::EMPTY) {
+            board_._set_cell(cell, Board::EMPTY);
+        }
+        break;
+    }
+    follow_frames();  // a placement starts its pop
+}
+
+void BoardWidget::after_board_change()
+{
+    const int n = board_.n();
+    if (board_.level_id() != focus_room_ || focus_cell_.row >= n || focus_cell_.col >= n) {
+        focus_room_ = board_.level_id();
+        focus_cell_ = {0, 0};
+    }
+    if (BoardAccessible::listened()) {
+        if (BoardAccessible* accessible = BoardAccessible::of(this)) {
+            accessible->board_changed();
+        }
+    }
 }
 
 void BoardWidget::read_settings()
@@ -401,6 +537,7 @@ void BoardWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     draw_marks(painter);
     draw_conflict_rings(painter);
+    draw_focus_ring(painter);
     draw_hold_ring(painter);
 }
 
@@ -536,6 +673,16 @@ void BoardWidget::draw_conflict_rings(QPainter& painter) const
         const QRectF square = to_qrect(board_._cell_rect(cell.row, cell.col));
         ring(painter, square.center(), 0.42 * square.width(), qcolor(Palette::RED), RING_WIDTH);
     }
+}
+
+// Square like the tiles, so it never reads as one of the round rings that carry meaning.
+void BoardWidget::draw_focus_ring(QPainter& painter) const
+{
+    if (!focus_ring_shown()) {
+        return;
+    }
+    const QRectF square = to_qrect(board_._cell_rect(focus_cell_.row, focus_cell_.col));
+    KeyboardFocus::paint_ring(painter, square, 8.0);
 }
 
 void BoardWidget::draw_hold_ring(QPainter& painter) const

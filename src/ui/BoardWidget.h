@@ -35,24 +35,42 @@ public:
 
     QSize sizeHint() const override;
 
+    // --- keyboard play ------------------------------------------------------------------------
+    // The cell the keys act on: the top-left cell at first, then the last one moved to or touched.
+    Cell focus_cell() const { return focus_cell_; }
+    void set_focus_cell(Cell cell);
+    // Whether the focus cell's ring is drawn: only while the board has focus and a key was used
+    // since the last pointer press.
+    bool focus_ring_shown() const;
+    // What the keys do to a cell: Space marks it as a tap does, Enter checks a guest in or out as
+    // a right click does, Backspace or Delete clears it. The cell becomes the focus cell.
+    enum class KeyAction { Mark, Place, Clear };
+    void key_action(KeyAction action, Cell cell);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void feed(PointerEvent::Kind kind, const QMouseEvent* event);
     void read_settings();
     void follow_frames();
     void refresh_region_textures();
+    void after_board_change();
+    bool move_focus(int rows, int cols);
 
     const QImage& background(qreal device_ratio);
     void draw_card(QPainter& painter) const;
     void draw_tiles(QPainter& painter) const;
     void draw_marks(QPainter& painter);
     void draw_conflict_rings(QPainter& painter) const;
+    void draw_focus_ring(QPainter& painter) const;
     void draw_hold_ring(QPainter& painter) const;
     enum class Mark { PlayerCross, AutoCross, Rat, ClueRat, Head, ClueHead };
     struct SpriteKey {
@@ -66,6 +84,8 @@ private:
     SaveGame* save_ = nullptr;
     Signal::Id settings_link_ = 0;
     int frame_id_ = 0;
+    Cell focus_cell_{0, 0};
+    std::string focus_room_;  // the room the focus cell belongs to; another room starts at the top left
 
     QImage rat_texture_;
     std::map<int, QImage> region_textures_;

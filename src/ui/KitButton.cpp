@@ -3,6 +3,7 @@
 #include "ui/BoxPainter.h"
 #include "ui/Resources.h"
 #include "ui/BoxShadow.h"
+#include "ui/KeyboardFocus.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,6 +15,7 @@ KitButton::KitButton(const QString& text, const Look& look, QWidget* parent) : Q
     setAttribute(Qt::WA_Hover);  // repaint on enter and leave
     setCursor(Qt::PointingHandCursor);
     BoxShadow::apply(this, look.box);
+    KeyboardFocus::watch();
 }
 
 QColor KitButton::current_fill() const
@@ -61,6 +63,10 @@ void KitButton::paintEvent(QPaintEvent*)
         painter.setFont(font());
         painter.setPen(look_.text);
         painter.drawText(inner, Qt::AlignCenter | Qt::TextDontClip, text());
+    }
+    // Only keyboard focus is drawn: a button a finger or the mouse pressed looks as before.
+    if (KeyboardFocus::shows_on(this)) {
+        KeyboardFocus::paint_ring(painter, QRectF(rect()), look_.box.radius);
     }
 }
 

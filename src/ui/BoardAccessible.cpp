@@ -1,0 +1,235 @@
+#include "ui/BoardAccessible.h"
+
+#include "core/Board.h"
+#include "ui/BoardCellAccessible.h"
+#include "ui/BoardWidget.h"
+
+#include <QAccessibleEvent>
+
+#include <array>
+
+namespace tuckery {
+namespace {
+
+// The hue of each region colour, in the order of the palette's region colours.
+constexpr std::array<const char*, 8> ROOM_COLOURS = {"orange", "green", "yellow", "lavender",
+                                                     "blue", "pink", "tan", "sage"};
+
+BoardAccessible::Listener& listener()
+{
+    static BoardAccessible::Listener callback;
+    return callback;
+}
+
+QAccessibleInterface* board_factory(const QString&, QObject* object)
+{
+    // BoardWidget carries no meta-object of its own, so it is told apart by its type.
+    if (auto* board = dynamic_cast<BoardWidget*>(object)) {
+        return new BoardAccessible(board);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+BoardAccessible::BoardAccessible(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Table)
+{
+    side_ = rowCount();
+    names_ = names();
+}
+
+BoardAccessible::~BoardAccessible() { forget_cells(); }
+
+void BoardAccessible::install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(board_factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+BoardAccessible* BoardAccessible::of(BoardWidget* board)
+{
+    return dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board));
+}
+
+bool BoardAccessible::listened() { return QAccessible::isActive() || bool(listener()); }
+
+void BoardAccessible::set_listener(Listener callback) { listener() = std::move(callback); }
+
+void BoardAccessible::announce(QAccessibleEvent& event)
+{
+    QAccessible::updateAccessibility(&event);
+    if (listener()) {
+        listener()(event);
+    }
+}
+
+QString BoardAccessible::state_word(const Board& board, Cell cell)
+{
+    const int value = board.cell(cell);
+    if (value == Board::RAT) {
+        if (board.is_conflict(cell)) {
+            return QStringLiteral("clash");
+        }
+        return board.is_fixed(cell) ? QStringLiteral("clue") : QStringLiteral("rat");
+    }
+    return value == Board::X ? QStringLiteral("cross") : QStringLiteral("empty");
+}
+
+QString BoardAccessible::cell_name(const Board& board, Cell cell)
+{
+    int region = 0;
+    if (cell.row >= 0 && std::size_t(cell.row) < board.regions().size()) {
+        const auto& line = board.regions()[std::size_t(cell.row)];
+        region = cell.col >= 0 && std::size_t(cell.col) < line.size() ? line[std::size_t(cell.col)] : 0;
+    }
+    const char* colour = ROOM_COLOURS[std::size_t(((region % 8) + 8) % 8)];
+    return QStringLiteral("Row %1, column %2, %3 room, %4")
+        .arg(cell.row + 1)
+        .arg(cell.col + 1)
+        .arg(QLatin1String(colour), state_word(board, cell));
+}
+
+void BoardAccessible::focus_moved(Cell cell)
+{
+    if (QAccessibleInterface* focused = cellAt(cell.row, cell.col)) {
+        QAccessibleEvent event(focused, QAccessible::Focus);
+        announce(event);
+    }
+}
+
+void BoardAccessible::board_changed()
+{
+    const int side = rowCount();
+    if (side != side_) {
+        // Another room of another size: every cell is new.
+        forget_cells();
+        side_ = side;
+        names_ = names();
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+        announce(event);
+        return;
+    }
+    const QStringList now = names();
+    for (int i = 0; i < now.size() && i < names_.size(); ++i) {
+        if (now[i] != names_[i]) {
+            if (QAccessibleInterface* changed = child(i)) {
+                QAccessibleEvent event(changed, QAccessible::NameChanged);
+                announce(event);
+            }
+        }
+    }
+    names_ = now;
+}
+
+QString BoardAccessible::text(QAccessible::Text t) const
+{
+    const QString own = QAccessibleWidget::text(t);
+    if (!own.isEmpty()) {
+        return own;  // what the owner named it
+    }
+    if (t == QAccessible::Name) {
+        return QStringLiteral("Board");
+    }
+    if (t == QAccessible::Description) {
+        return QStringLiteral("Arrow keys move, Space marks a cross, Enter checks a guest in or out, "
+                              "Delete clears, Ctrl+Z undoes");
+    }
+    return own;
+}
+
+int BoardAccessible::childCount() const { return rowCount() * columnCount(); }
+
+QAccessibleInterface* BoardAccessible::child(int index) const
+{
+    const int n = columnCount();
+    if (n <= 0 || index < 0 || index >= childCount()) {
+        return nullptr;
+    }
+    return cellAt(index / n, index % n);
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const auto* cell = dynamic_cast<const BoardCellAccessible*>(child);
+    if (!cell || cell->table() != this || cell->rowIndex() >= rowCount() || cell->columnIndex() >= columnCount()) {
+        return -1;
+    }
+    return cell->rowIndex() * columnCount() + cell->columnIndex();
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
+{
+    const QPoint local = board_widget()->mapFromGlobal(QPoint(x, y));
+    const Cell cell = board()._pos_to_cell({double(local.x()), double(local.y())});
+    return cell.is_none() ? nullptr : cellAt(cell.row, cell.col);
+}
+
+QAccessibleInterface* BoardAccessible::focusChild() const
+{
+    if (!board_widget()->hasFocus()) {
+        return nullptr;
+    }
+    const Cell cell = board_widget()->focus_cell();
+    return cellAt(cell.row, cell.col);
+}
+
+void* BoardAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface) {
+        return static_cast<QAccessibleTableInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const
+{
+    const int n = rowCount();
+    if (row < 0 || column < 0 || row >= n || column >= n) {
+        return nullptr;
+    }
+    const int key = row * n + column;
+    if (const auto found = cells_.constFind(key); found != cells_.constEnd()) {
+        return QAccessible::accessibleInterface(*found);
+    }
+    auto* cell = new BoardCellAccessible(board_widget(), {row, column});
+    cells_.insert(key, QAccessible::registerAccessibleInterface(cell));
+    return cell;
+}
+
+QString BoardAccessible::columnDescription(int column) const { return QStringLiteral("Column %1").arg(column + 1); }
+
+QString BoardAccessible::rowDescription(int row) const { return QStringLiteral("Row %1").arg(row + 1); }
+
+int BoardAccessible::columnCount() const { return rowCount(); }
+
+// A board without a room has no cells to read.
+int BoardAccessible::rowCount() const { return board().has_room() ? board().n() : 0; }
+
+BoardWidget* BoardAccessible::board_widget() const { return static_cast<BoardWidget*>(widget()); }
+
+const Board& BoardAccessible::board() const { return board_widget()->board(); }
+
+QStringList BoardAccessible::names() const
+{
+    QStringList all;
+    const int n = rowCount();
+    for (int row = 0; row < n; ++row) {
+        for (int col = 0; col < n; ++col) {
+            all.append(cell_name(board(), {row, col}));
+        }
+    }
+    return all;
+}
+
+void BoardAccessible::forget_cells()
+{
+    for (const QAccessible::Id id : std::as_const(cells_)) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
+    cells_.clear();
+}
+
+}  // namespace tuckery
