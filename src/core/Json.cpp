@@ -1,12 +1,51 @@
 #include "core/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace tuckery {
 
+namespace {
+
+// The deepest nesting of brackets outside strings, counted in one pass.
+int nesting_of(std::string_view text)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
 std::optional<json> Json::parse(std::string_view text)
 {
+    // The guarded parse below looks over a whole array at every object in it: a long list of
+    // objects would take seconds. Text that nests no deeper than allowed needs no guard.
+    if (nesting_of(text) <= MAX_DEPTH) {
+        json value = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+        if (value.is_discarded()) {
+            return std::nullopt;
+        }
+        return value;
+    }
     bool too_deep = false;
     const json::parser_callback_t guard = [&too_deep](int depth, json::parse_event_t, json&) {
         if (depth > MAX_DEPTH) {

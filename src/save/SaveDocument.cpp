@@ -40,7 +40,7 @@ bool is_filled_text(const json& value) { return value.is_string() && !value.get_
 
 bool is_blank_text(const json& value)
 {
-    return !value.is_string() || Utf8Text::trimmed(value.get_ref<const std::string&>()).empty();
+    return !value.is_string() || Utf8Text::is_blank(Utf8Text::repaired(value.get_ref<const std::string&>()));
 }
 
 void ensure_object(json& document, const char* key)

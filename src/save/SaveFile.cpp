@@ -1,100 +1,331 @@
 #include "save/SaveFile.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <system_error>
 
 #if defined(_WIN32)
+#include <cstdio>
 #include <io.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace tuckery {
 namespace {
 
-std::FILE* open_for_writing(const std::filesystem::path& file)
+std::filesystem::path with_suffix(std::filesystem::path file, std::string_view suffix)
 {
-#if defined(_WIN32)
-    return _wfopen(file.c_str(), L"wb");
-#else
-    return std::fopen(file.c_str(), "wb");
-#endif
+    file += std::string(suffix);
+    return file;
 }
 
-// A rename only protects the old text if the new one has reached the disk before it.
-bool flush_to_disk(std::FILE* stream)
+#if defined(_WIN32)
+
+SaveFile::Contents read_contents(const std::filesystem::path& file)
 {
-    if (std::fflush(stream) != 0) {
-        return false;
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return {SaveFile::State::missing, {}};
     }
-#if defined(_WIN32)
-    return _commit(_fileno(stream)) == 0;
-#else
-    return fsync(fileno(stream)) == 0;
-#endif
+    if (ec || status.type() != std::filesystem::file_type::regular) {
+        return {SaveFile::State::unreadable, {}};
+    }
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        return {SaveFile::State::unreadable, {}};
+    }
+    if (size > SaveFile::MAX_BYTES) {
+        return {SaveFile::State::too_large, {}};
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
+        return {SaveFile::State::unreadable, {}};
+    }
+    return {SaveFile::State::text, std::move(text)};
 }
 
-// Writes the whole text to a new file; a file that was begun but not finished is removed.
-bool write_whole(const std::filesystem::path& file, std::string_view text)
+bool write_fresh(std::filesystem::path& file, std::string_view text)
 {
-    std::FILE* stream = open_for_writing(file);
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    std::FILE* stream = _wfopen(file.c_str(), L"wbx");
     if (stream == nullptr) {
         return false;
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() && flush_to_disk(stream);
-    if (std::fclose(stream) == 0 && written) {
-        return true;
+    bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0 &&
+                   _commit(_fileno(stream)) == 0;
+    written = std::fclose(stream) == 0 && written;
+    if (!written) {
+        std::filesystem::remove(file, ec);
     }
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
-    return false;
+    return written;
 }
+
+void keep_backup(const std::filesystem::path& target, const std::filesystem::path& backup)
+{
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(target, ec)) {
+        std::filesystem::copy_file(target, backup, std::filesystem::copy_options::overwrite_existing, ec);
+    }
+}
+
+bool rename_over(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::error_code ec;
+    std::filesystem::rename(from, to, ec);
+    return !ec;
+}
+
+void sync_folder(const std::filesystem::path&) {}
+
+#else
+
+// Nothing, or the bytes of a regular file: a pipe or a device is never opened, so nothing
+// can block on it.
+SaveFile::Contents read_contents(const std::filesystem::path& file)
+{
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        const bool absent = errno == ENOENT || errno == ENOTDIR;
+        return {absent ? SaveFile::State::missing : SaveFile::State::unreadable, {}};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return {SaveFile::State::unreadable, {}};
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > SaveFile::MAX_BYTES) {
+        return {SaveFile::State::too_large, {}};
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return {SaveFile::State::unreadable, {}};
+    }
+    SaveFile::Contents contents{SaveFile::State::unreadable, {}};
+    // The path may have changed between the look and the open: judge what was opened.
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        contents.state = SaveFile::State::text;
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got == 0) {
+                break;
+            }
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                contents.state = SaveFile::State::unreadable;
+                break;
+            }
+            if (contents.text.size() + static_cast<std::size_t>(got) > SaveFile::MAX_BYTES) {
+                contents.state = SaveFile::State::too_large;
+                break;
+            }
+            contents.text.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    if (contents.state != SaveFile::State::text) {
+        contents.text.clear();
+    }
+    return contents;
+}
+
+bool write_all(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t put = ::write(fd, text.data(), text.size());
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
+// A new file of our own at the path. Whatever sits there (a leftover, a link planted to
+// redirect the write, a pipe, a device) is unlinked, never followed or opened. When it cannot
+// be unlinked (a folder), a new unique name beside it is taken instead.
+int create_fresh(std::filesystem::path& file)
+{
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+        ::unlink(file.c_str());
+    }
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) {
+        return fd;
+    }
+    std::string unique = file.string() + "-XXXXXX";
+    const int unique_fd = ::mkstemp(unique.data());
+    if (unique_fd >= 0) {
+        file = unique;
+    }
+    return unique_fd;
+}
+
+// Writes the whole text to a new file and flushes it to disk; nothing is left of a failure.
+// The path becomes the name actually used.
+bool write_fresh(std::filesystem::path& file, std::string_view text)
+{
+    const int fd = create_fresh(file);
+    if (fd < 0) {
+        return false;
+    }
+    // A rename only protects the old text if the new one has reached the disk before it.
+    bool written = write_all(fd, text) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written) {
+        ::unlink(file.c_str());
+    }
+    return written;
+}
+
+// The file about to be replaced becomes the backup: a second name for the same bytes, so
+// keeping it costs no copy. A folder that cannot hold two names for a file gets a copy.
+void keep_backup(const std::filesystem::path& target, std::filesystem::path backup)
+{
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return;
+    }
+    if (::lstat(backup.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+        ::unlink(backup.c_str());
+    }
+    if (::link(target.c_str(), backup.c_str()) == 0 || errno == EEXIST) {
+        return;
+    }
+    const SaveFile::Contents old = read_contents(target);
+    if (old.state == SaveFile::State::text) {
+        std::filesystem::path staged = with_suffix(backup, ".tmp");
+        if (write_fresh(staged, old.text) && ::rename(staged.c_str(), backup.c_str()) != 0) {
+            ::unlink(staged.c_str());
+        }
+    }
+}
+
+bool rename_over(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// A rename lives in the folder: until the folder reaches the disk, a power cut can undo it.
+void sync_folder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+#endif
 
 }  // namespace
 
+SaveFile::Contents SaveFile::contents(const std::filesystem::path& file)
+{
+    try {
+        return read_contents(file);
+    } catch (...) {
+        // Out of memory, or a path the system cannot take: nothing that could be read.
+        return {State::unreadable, {}};
+    }
+}
+
 std::optional<std::string> SaveFile::read(const std::filesystem::path& file)
 {
+    Contents read = contents(file);
+    if (read.state != State::text) {
+        return std::nullopt;
+    }
+    return std::move(read.text);
+}
+
+std::filesystem::path SaveFile::target_of(const std::filesystem::path& file)
+{
+    std::filesystem::path target = file;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        return std::nullopt;
+    // A chain longer than the system's own limit is a loop: stop where it stands.
+    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec)); ++hop) {
+        const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec) {
+            break;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return text;
+    return target.lexically_normal();
 }
 
 std::filesystem::path SaveFile::temporary_for(const std::filesystem::path& file)
 {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    return temporary;
+    return with_suffix(target_of(file), ".tmp");
 }
 
-bool SaveFile::replace(const std::filesystem::path& file, std::string_view text)
+std::filesystem::path SaveFile::backup_for(const std::filesystem::path& file)
 {
-    // The user data folder need not exist before the game first writes into it.
-    std::error_code ec;
-    if (file.has_parent_path()) {
-        std::filesystem::create_directories(file.parent_path(), ec);
-    }
-    const auto temporary = temporary_for(file);
-    if (!write_whole(temporary, text)) {
+    return with_suffix(target_of(file), ".bak");
+}
+
+bool SaveFile::replace(const std::filesystem::path& file, std::string_view text, Backup backup)
+{
+    try {
+        const std::filesystem::path target = target_of(file);
+        // The user data folder need not exist before the game first writes into it.
+        std::error_code ec;
+        if (target.has_parent_path()) {
+            std::filesystem::create_directories(target.parent_path(), ec);
+        }
+        std::filesystem::path temporary = temporary_for(file);
+        if (!write_fresh(temporary, text)) {
+            return false;
+        }
+        if (backup == Backup::keep_previous) {
+            keep_backup(target, backup_for(file));
+        }
+        if (!rename_over(temporary, target)) {
+            std::filesystem::remove(temporary, ec);
+            return false;
+        }
+        sync_folder(target.parent_path());
+        return true;
+    } catch (...) {
         return false;
     }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        return false;
+}
+
+std::optional<std::filesystem::path> SaveFile::move_aside(const std::filesystem::path& file, std::string_view stamp)
+{
+    try {
+        const std::filesystem::path target = target_of(file);
+        std::error_code ec;
+        for (int attempt = 1; attempt < 100; ++attempt) {
+            std::string suffix = ".damaged-" + std::string(stamp);
+            if (attempt > 1) {
+                suffix += "-" + std::to_string(attempt);
+            }
+            const std::filesystem::path aside = with_suffix(target, suffix);
+            if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) {
+                continue;
+            }
+            if (!rename_over(target, aside)) {
+                return std::nullopt;
+            }
+            sync_folder(target.parent_path());
+            return aside;
+        }
+    } catch (...) {
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace tuckery

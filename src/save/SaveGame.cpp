@@ -4,6 +4,7 @@
 #include "collections/Frames.h"
 #include "collections/Guests.h"
 #include "content/Daily.h"
+#include "core/Clock.h"
 #include "save/HotelEvents.h"
 #include "save/SaveDocument.h"
 #include "save/SaveFile.h"
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
 namespace tuckery {
@@ -47,11 +50,55 @@ std::int64_t floor_div(std::int64_t a, std::int64_t b) { return a / b - (a % b !
 
 int today() { return Daily::day_number(Daily::today_key()); }
 
+bool is_document(const std::string& text)
+{
+    const std::optional<json> parsed = Json::parse(text);
+    return parsed && parsed->is_object();
+}
+
+// When a damaged save was found, as part of the name it is kept under.
+std::string stamp_now()
+{
+    const Clock& clock = Clock::now();
+    const CivilDate date = clock.local_date();
+    const int seconds = clock.local_seconds_of_day();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d-%02d%02d%02d", date.year, date.month, date.day, seconds / 3600,
+                  seconds / 60 % 60, seconds % 60);
+    return stamp;
+}
+
+// The document without the saved boards' undo histories: the progress in far fewer bytes.
+std::optional<json> without_board_histories(const json& document)
+{
+    const json& boards = Json::get(document, "saved_boards");
+    const bool any = boards.is_object() && std::any_of(boards.begin(), boards.end(), [](const json& board) {
+                         const json& history = Json::get(board, "history");
+                         return history.is_array() && !history.empty();
+                     });
+    if (!any) {
+        return std::nullopt;
+    }
+    json lean = document;
+    for (json& board : lean["saved_boards"]) {
+        if (board.is_object() && board.contains("history")) {
+            board["history"] = json::array();
+        }
+    }
+    return lean;
+}
+
 }  // namespace
 
 SaveGame::SaveGame(std::filesystem::path data_dir) : path_(std::move(data_dir) / FILE_NAME)
 {
-    load_game();
+    try {
+        load_game();
+    } catch (...) {
+        // Out of memory on a hostile file: start afresh, and never write over what is there.
+        data_ = SaveDocument::_default_data();
+        writes_held_ = true;
+    }
     running = this;
 }
 
@@ -68,18 +115,107 @@ SaveGame* SaveGame::instance() { return running; }
 
 void SaveGame::load_game()
 {
-    SaveDocument::Loaded loaded = SaveDocument::load(SaveFile::read(path_));
+    writes_held_ = false;
+    damaged_in_place_ = false;
+    backup_is_the_copy_ = false;
+    std::optional<std::string> text;
+    SaveFile::Contents stored = SaveFile::contents(path_);
+    switch (stored.state) {
+    case SaveFile::State::missing:
+        break;
+    case SaveFile::State::unreadable:
+        // The player's progress may be in there: play on from memory, write nothing over it.
+        writes_held_ = true;
+        break;
+    case SaveFile::State::text:
+        if (is_document(stored.text)) {
+            text = std::move(stored.text);
+            break;
+        }
+        text = _recover_damaged();
+        break;
+    case SaveFile::State::too_large:
+        text = _recover_damaged();
+        break;
+    }
+    SaveDocument::Loaded loaded = SaveDocument::load(text);
     data_ = std::move(loaded.document);
     if (loaded.migrated) {
         save_game();
     }
 }
 
-void SaveGame::save_game()
+std::optional<std::string> SaveGame::_recover_damaged()
 {
-    // A failed write is not the player's concern: play goes on from memory and the next
-    // write stores everything.
-    SaveFile::replace(path_, Json::dump(data_));
+    SaveFile::Contents backup = SaveFile::contents(SaveFile::backup_for(path_));
+    if (backup.state == SaveFile::State::text && is_document(backup.text)) {
+        // Until the damaged save is replaced, it must never become the backup.
+        backup_is_the_copy_ = !SaveFile::replace(path_, backup.text, SaveFile::Backup::leave);
+        return std::move(backup.text);
+    }
+    damaged_in_place_ = !_move_damaged_aside();
+    return std::nullopt;
+}
+
+bool SaveGame::_move_damaged_aside() { return SaveFile::move_aside(path_, stamp_now()).has_value(); }
+
+void SaveGame::save_game() { _set_write_failing(!_write()); }
+
+bool SaveGame::_write()
+{
+    try {
+        if (writes_held_) {
+            const SaveFile::State state = SaveFile::contents(path_).state;
+            if (state == SaveFile::State::unreadable) {
+                return false;
+            }
+            writes_held_ = false;
+            if (state != SaveFile::State::missing) {
+                // The stored progress can be read again: it outweighs what was played over a
+                // fresh document meanwhile, and the screens are told.
+                load_game();
+                settings_changed.emit();
+                progress_changed.emit();
+                return !writes_held_ && _replace_file(Json::dump(data_));
+            }
+        }
+        if (damaged_in_place_) {
+            if (!_move_damaged_aside()) {
+                return false;
+            }
+            damaged_in_place_ = false;
+        }
+        if (_replace_file(Json::dump(data_))) {
+            return true;
+        }
+        // A disk too full for a long board may still have room for the progress.
+        const std::optional<json> lean = without_board_histories(data_);
+        return lean && _replace_file(Json::dump(*lean));
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SaveGame::_replace_file(const std::string& text)
+{
+    // A file the loader would refuse is no save.
+    if (text.size() > SaveFile::MAX_BYTES) {
+        return false;
+    }
+    const auto backup = backup_is_the_copy_ ? SaveFile::Backup::leave : SaveFile::Backup::keep_previous;
+    if (!SaveFile::replace(path_, text, backup)) {
+        return false;
+    }
+    backup_is_the_copy_ = false;
+    return true;
+}
+
+void SaveGame::_set_write_failing(bool failing)
+{
+    if (failing != write_failing_) {
+        write_failing_ = failing;
+        write_state_changed.emit();
+    }
 }
 
 void SaveGame::_announce_progress()
@@ -208,7 +344,7 @@ int SaveGame::record_guest_visit(std::string_view id)
     if (!note.is_object()) {
         note = json::object();
     }
-    const int visits = plus_one(Json::to_int(Json::get(note, "visits"), 0));
+    const int visits = plus_one(guest_visits(id));
     note["visits"] = visits;
     save_game();
     return visits;
@@ -216,7 +352,8 @@ int SaveGame::record_guest_visit(std::string_view id)
 
 int SaveGame::guest_visits(std::string_view id) const
 {
-    return Json::to_int(Json::get(Json::get(_section("guest_notes"), id), "visits"), 0);
+    // Below zero only a damaged file can go.
+    return std::max(0, Json::to_int(Json::get(Json::get(_section("guest_notes"), id), "visits"), 0));
 }
 
 int SaveGame::story_line_count(std::string_view id) const
@@ -307,8 +444,10 @@ bool SaveGame::complete_daily(std::string_view key, int seconds)
         *same_day = std::move(entry);
     } else {
         history.push_back(std::move(entry));
-        while (history.size() > HISTORY_MAX_ENTRIES) {
-            history.erase(history.begin());
+        // One cut, however long a damaged file made the history.
+        if (history.size() > HISTORY_MAX_ENTRIES) {
+            const auto excess = static_cast<std::ptrdiff_t>(history.size() - HISTORY_MAX_ENTRIES);
+            history.erase(history.begin(), history.begin() + excess);
         }
     }
 
@@ -396,7 +535,11 @@ json SaveGame::event_state(std::string_view id, int cycle) const
 {
     const json& stored = Json::get(_section("events"), id);
     if (stored.is_object() && Json::to_int(Json::get(stored, "cycle"), -1) == cycle) {
-        return stored;
+        json state = stored;
+        if (state.contains("progress")) {
+            state["progress"] = std::clamp(Json::to_int(state["progress"], 0), 0, EVENT_GOAL);
+        }
+        return state;
     }
     return {{"cycle", cycle}, {"progress", 0}, {"claimed", false}, {"last_date", ""}};
 }
@@ -513,14 +656,17 @@ void SaveGame::apply_profile(std::string_view avatar_id, std::string_view frame_
 
 std::string SaveGame::player_name() const
 {
-    return Json::to_text(_section("player_name"), SaveDocument::DEFAULT_NAME);
+    // A file edited by hand is held to what the name field lets through.
+    const json& stored = _section("player_name");
+    const std::string name =
+        stored.is_string() ? Utf8Text::name(stored.get_ref<const std::string&>(), NAME_MAX_CHARS, false) : "";
+    return name.empty() ? std::string(SaveDocument::DEFAULT_NAME) : name;
 }
 
 void SaveGame::set_player_name(std::string_view value)
 {
-    const std::string valid = Utf8Text::repaired(value);
-    const std::string_view name = Utf8Text::first_chars(Utf8Text::trimmed(valid), NAME_MAX_CHARS);
-    data_["player_name"] = name.empty() ? std::string(SaveDocument::DEFAULT_NAME) : std::string(name);
+    const std::string name = Utf8Text::name(value, NAME_MAX_CHARS, true);
+    data_["player_name"] = name.empty() ? std::string(SaveDocument::DEFAULT_NAME) : name;
     _announce_progress();
 }
 

@@ -50,8 +50,12 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // Replaces the document by the file's, repaired and migrated; a migrated one is written back.
     void load_game();
-    // Writes the whole document; a write that fails leaves the old file and changes nothing.
+    // Writes the whole document; a write that fails leaves the old file and changes nothing
+    // but write_failing. While a failed write is not followed by a good one, every change
+    // tries again.
     void save_game();
+    // True from a write that failed until a write succeeds: the progress lives only in memory.
+    bool write_failing() const { return write_failing_; }
 
     // --- Settings ---------------------------------------------------------------------------
     // The stored value, else the default, else null.
@@ -126,8 +130,18 @@ public:
 
     Signal settings_changed;
     Signal progress_changed;
+    // Emitted when write_failing changes.
+    Signal write_state_changed;
 
 private:
+    // One attempt to put the document on disk; whether it is there.
+    bool _write();
+    bool _replace_file(const std::string& text);
+    // The damaged save's replacement text: the backup's when that is a document, else nothing
+    // (and the damaged file is moved aside).
+    std::optional<std::string> _recover_damaged();
+    bool _move_damaged_aside();
+    void _set_write_failing(bool failing);
     // Writes the document, then tells the listeners: they always find the change on disk.
     void _announce_progress();
     const json& _section(std::string_view key) const;
@@ -142,6 +156,10 @@ private:
 
     std::filesystem::path path_;
     json data_;
+    bool writes_held_ = false;        // a save is there that could not be read: never replace it
+    bool damaged_in_place_ = false;   // a damaged save could not be moved aside yet
+    bool backup_is_the_copy_ = false; // the save on disk is damaged and the backup is the good copy
+    bool write_failing_ = false;
 };
 
 }  // namespace tuckery

@@ -106,10 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false, false},
         VersionCase{"VersionEightStaysEight", R"({"version": 8, "settings": {"double_tap_place": false}})", 8, false,
                     false},
-        VersionCase{"AHugeVersionStays", R"({"version": 1e300})", 1e300, true, false},
-        VersionCase{"AnArrayIsNoDocument", "[]", 7, true, false},
-        VersionCase{"TextThatIsNotJsonIsNoDocument", "{\"version\": 1, ", 7, true, false},
-        VersionCase{"AnEmptyFileIsNoDocument", "", 7, true, false}),
+        VersionCase{"AHugeVersionStays", R"({"version": 1e300})", 1e300, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveGameLoad, VersionOneFileGetsTheDefaultDailyRecordAndFrame)

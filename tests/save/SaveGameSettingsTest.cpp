@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "SaveFixture.h"
 
 #include "save/SaveFile.h"
@@ -138,22 +139,31 @@ TEST_F(SaveGameWrites, AFailedWriteLeavesTheOldFileAndPlayGoesOnFromMemory)
     save.set_setting("music", false);
     const std::string before = save_text();
 
-    // A folder where the temporary file would go makes every write fail.
-    const auto temporary = SaveFile::temporary_for(save.path());
-    std::filesystem::create_directories(temporary);
     int announced = 0;
     save.settings_changed.connect([&] { ++announced; });
-    save.set_setting("music_volume", 0.2);
+    {
+        const FileSizeLimit full_disk(64);
+        save.set_setting("music_volume", 0.2);
+    }
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(save.get_setting("music_volume"), 0.2);
     EXPECT_EQ(save_text(), before);
-    EXPECT_TRUE(std::filesystem::is_directory(temporary));
+    EXPECT_FALSE(std::filesystem::exists(SaveFile::temporary_for(save.path())));
 
-    std::filesystem::remove(temporary);
     save.set_setting("sfx", false);
     EXPECT_EQ(save_on_disk()["settings"]["music_volume"], 0.2);
     EXPECT_EQ(save_on_disk()["settings"]["sfx"], false);
-    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
+TEST_F(SaveGameWrites, AFolderAtTheTemporaryPathDoesNotStopTheWrite)
+{
+    SaveGame& save = start();
+    const auto temporary = SaveFile::temporary_for(save.path());
+    std::filesystem::create_directories(temporary);
+    save.set_setting("music", false);
+    EXPECT_EQ(save_on_disk()["settings"]["music"], false);
+    EXPECT_FALSE(save.write_failing());
+    EXPECT_TRUE(std::filesystem::is_directory(temporary));
 }
 
 TEST_F(SaveGameWrites, ADataFolderThatIsAFileIsSurvived)
@@ -205,6 +215,17 @@ TEST(SaveFile, ReadGivesNothingForAMissingFileOrAFolder)
     EXPECT_FALSE(SaveFile::read(folder.path() / "missing.json").has_value());
     EXPECT_FALSE(SaveFile::read(folder.path()).has_value());
     EXPECT_EQ(SaveFile::read(folder.write("there.json", "{}")), "{}");
+}
+
+TEST(SaveFile, ContentsTellAMissingFileFromOneThatCannotBeRead)
+{
+    const TempDir folder;
+    EXPECT_EQ(SaveFile::contents(folder.path() / "missing.json").state, SaveFile::State::missing);
+    EXPECT_EQ(SaveFile::contents(folder.path() / "missing" / "deeper.json").state, SaveFile::State::missing);
+    EXPECT_EQ(SaveFile::contents(folder.path()).state, SaveFile::State::unreadable);
+    const SaveFile::Contents there = SaveFile::contents(folder.write("there.json", "{}"));
+    EXPECT_EQ(there.state, SaveFile::State::text);
+    EXPECT_EQ(there.text, "{}");
 }
 
 TEST(SaveFile, ReplaceRefusesAPathInsideAFile)
