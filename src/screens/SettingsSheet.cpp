@@ -1,15 +1,849 @@
 #include "screens/SettingsSheet.h"
 
+#include "ui/FrameClock.h"
+#include "ui/KitButton.h"
+#include "ui/Overlay.h"
+#include "ui/Panel.h"
+#include "ui/Picture.h"
+#include "ui/Slider.h"
+#include "ui/Switch.h"
+#include "ui/UI.h"
+#include "ui/Version.h"
+#include "ui/BoxShadow.h"
+
+#include <QBoxLayout>
+#include <QGraphicsOpacityEffect>
+#include <QGridLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+
 namespace tuckery {
+namespace {
 
-SettingsSheet::SettingsSheet(QWidget* parent) : QWidget(parent) { hide(); }
+constexpr int SIDE = 16;
+constexpr int LIST_GAP = 8;
+constexpr int HOLD_STEPS_MIN = 4;   // 0.2 in steps of 0.05
+constexpr int HOLD_STEPS_MAX = 10;  // 0.5
+constexpr int VOLUME_STEPS = 20;    // 0 to 1
+constexpr int PICKER_MAX_W = 360;
+constexpr int PICKER_MIN_W = 280;
+constexpr int CONFIRM_MAX_W = 320;
+constexpr int CONFIRM_MIN_W = 240;
+constexpr int DIALOG_BUTTON_H = 46;
+constexpr Color SELECTED_TEXT = Palette::GOLD.darkened(0.55);
 
-void SettingsSheet::open_sheet(const QString&)
+// The sheet's own surface: cream, rounded at the top only. It takes the presses that land on it,
+// so only the scrim above closes the sheet.
+class SheetSurface final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(UI::qcolor(Palette::CREAM));
+        const QRectF box = rect();
+        const qreal r = SettingsSheet::CORNER;
+        QPainterPath path;
+        path.moveTo(box.left(), box.bottom() + 1);
+        path.lineTo(box.left(), box.top() + r);
+        path.arcTo(QRectF(box.left(), box.top(), 2 * r, 2 * r), 180, -90);
+        path.lineTo(box.right() + 1 - r, box.top());
+        path.arcTo(QRectF(box.right() + 1 - 2 * r, box.top(), 2 * r, 2 * r), 90, -90);
+        path.lineTo(box.right() + 1, box.bottom() + 1);
+        path.closeSubpath();
+        painter.drawPath(path);
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+// A card of a picker: a flat kit button whose content is a small column of its own, sized by it.
+class CardButton final : public KitButton {
+public:
+    using KitButton::KitButton;
+
+    QSize sizeHint() const override
+    {
+        return layout() ? layout()->sizeHint().expandedTo(minimumSize()) : KitButton::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        return layout() ? layout()->minimumSize().expandedTo(minimumSize()) : KitButton::minimumSizeHint();
+    }
+};
+
+QScrollArea* scroll_area(QWidget* content)
 {
-    show();
-    raise();
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Dragging, the wheel and the keys scroll it; a bar would only crowd the narrow column.
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    area->setWidget(content);
+    return area;
 }
 
-void SettingsSheet::_hide_confirm() {}
+QLabel* left_label(const QString& text, int size, const Color& color = Palette::INK, bool heading = false)
+{
+    QLabel* label = UI::label(text, size, color, heading);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Inside a button a label would take the button's text role and lose its own colour.
+    label->setForegroundRole(QPalette::WindowText);
+    return label;
+}
+
+// A title over a detail line, both left-aligned; no detail line when detail is empty.
+QWidget* title_block(const QString& title, const QString& detail, int title_size = 14,
+                     const Color& title_color = Palette::INK)
+{
+    auto* block = new QWidget;
+    QVBoxLayout* column = UI::column(block, 2);
+    column->addWidget(left_label(title, title_size, title_color));
+    if (!detail.isEmpty()) {
+        column->addWidget(left_label(detail, 10, Palette::MUTED));
+    }
+    return block;
+}
+
+KitButton* secondary(const QString& text, int height, int font, const Color& text_color = Palette::INK)
+{
+    const Color fill = Palette::PAPER;
+    const KitButton::Look look{UI::_button_style(fill), UI::qcolor(fill.lightened(0.05)),
+                               UI::qcolor(fill.darkened(0.07)), UI::qcolor(fill.lightened(0.05)),
+                               UI::qcolor(text_color)};
+    auto* button = new KitButton(text, look);
+    button->setMinimumHeight(height);
+    button->setFont(UI::heading_font());
+    UI::set_font_size(button, font);
+    return button;
+}
+
+BoxStyle _card_style(const Color& fill)
+{
+    return {.fill = UI::qcolor(fill), .radius = 12, .margins = QMargins(6, 6, 6, 6)};
+}
+
+CardButton* card(bool marked)
+{
+    const Color fill = marked ? Palette::GOLD : Palette::PAPER;
+    const QColor hovered = UI::qcolor(Palette::PAPER_DARK);
+    const KitButton::Look look{_card_style(fill), hovered, hovered, hovered, UI::qcolor(Palette::INK)};
+    auto* button = new CardButton(QString(), look);
+    QVBoxLayout* column = UI::column(button, 3);
+    column->setContentsMargins(6, 6, 6, 6);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return button;
+}
+
+void set_opacity(QWidget* widget, double opacity)
+{
+    if (!widget) {
+        return;
+    }
+    // An effect redraws its widget off-screen: keep one only while the widget is see-through.
+    if (opacity >= 1.0) {
+        widget->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(opacity);
+    widget->setGraphicsEffect(effect);
+}
+
+std::string setting_text(const json& value)
+{
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    return value.is_null() ? std::string() : Json::dump(value);
+}
+
+double ease_out(double t) { return 1.0 - (1.0 - t) * (1.0 - t) * (1.0 - t); }
+
+}  // namespace
+
+// --- Building ------------------------------------------------------------------------------------
+
+SettingsSheet::SettingsSheet(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    _build();
+    hide();
+}
+
+SettingsSheet::~SettingsSheet() { _stop_slide(); }
+
+void SettingsSheet::_build()
+{
+    panel_ = new SheetSurface(this);
+    QVBoxLayout* column = UI::column(panel_, 10);
+    column->setContentsMargins(SIDE, SIDE, SIDE, 8);
+
+    auto* header = new QWidget;
+    QHBoxLayout* header_row = UI::row(header, 8);
+    header_row->addWidget(left_label(QStringLiteral("Settings"), 24, Palette::INK, true), 1);
+    KitButton* cross = secondary(QStringLiteral("×"), 36, 24);
+    cross->setMinimumWidth(42);
+    cross->setAccessibleName(QStringLiteral("Close settings"));
+    connect(cross, &KitButton::clicked, this, &SettingsSheet::_close);
+    header_row->addWidget(cross);
+    column->addWidget(header);
+
+    QWidget* rows = _build_list();
+    list_ = scroll_area(rows);
+    column->addWidget(list_, 1);
+
+    game_actions_ = new QWidget;
+    QHBoxLayout* actions = UI::row(game_actions_, 10);
+    KitButton* restart = secondary(QStringLiteral("Restart"), 40, 14, Palette::RED);
+    KitButton* lobby = secondary(QStringLiteral("Lobby"), 40, 14);
+    for (KitButton* button : {restart, lobby}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        actions->addWidget(button, 1);
+    }
+    connect(restart, &KitButton::clicked, this, [this] {
+        _show_confirm(QStringLiteral("Restart room?"), QStringLiteral("This clears the current board and timer."),
+                      QStringLiteral("Restart"), [this] { Q_EMIT restart_requested(); });
+    });
+    connect(lobby, &KitButton::clicked, this, [this] {
+        hide();
+        Q_EMIT lobby_requested();
+    });
+    column->addWidget(game_actions_);
+
+    bottom_button_ = UI::button(QStringLiteral("Close"), true, 52);
+    connect(bottom_button_, &KitButton::clicked, this, &SettingsSheet::_close);
+    column->addWidget(bottom_button_);
+
+    QLabel* build = UI::label(QString::fromUtf8(Version::BUILD_LABEL.data(), qsizetype(Version::BUILD_LABEL.size())), 9,
+                              Palette::MUTED);
+    column->addWidget(build);
+
+    _build_difficulty_picker();
+    _build_wallpaper_picker();
+    _build_confirm();
+    _place_panel();
+}
+
+QWidget* SettingsSheet::_build_list()
+{
+    auto* rows = new QWidget;
+    QVBoxLayout* list = UI::column(rows, LIST_GAP);
+    // Room for the rows' shadows at the sides and below the last row.
+    list->setContentsMargins(2, 2, 2, 8);
+
+    Panel* patterns = UI::panel(Palette::PAPER, 14, 8);
+    QHBoxLayout* pattern_row = UI::row(patterns, 8);
+    pattern_row->addWidget(UI::icon(QStringLiteral("assets/icons/leaf.svg"), 18, Palette::INK));
+    pattern_row->addWidget(left_label(QStringLiteral("Room patterns"), 15), 1);
+    auto* pattern_switch = new Switch;
+    pattern_switch->setAccessibleName(QStringLiteral("Room patterns"));
+    pattern_row->addWidget(pattern_switch);
+    toggles_.insert(QStringLiteral("patterns"), pattern_switch);
+    connect(pattern_switch, &Switch::clicked, this, [](bool on) {
+        if (auto* save = SaveGame::instance()) {
+            save->set_setting("patterns", on);
+        }
+    });
+    list->addWidget(patterns);
+
+    list->addWidget(_switch_row(QStringLiteral("show_timer"), QStringLiteral("Show timer"),
+                                QStringLiteral("Keep the clock visible while you solve.")));
+    list->addWidget(_switch_row(QStringLiteral("reduce_motion"), QStringLiteral("Reduce motion"),
+                                QStringLiteral("Stop the bob and placement pop.")));
+    list->addWidget(_switch_row(QStringLiteral("haptics"), QStringLiteral("Haptics"),
+                                QStringLiteral("Light vibration on Android.")));
+    list->addWidget(_switch_row(QStringLiteral("double_tap_place"), QStringLiteral("Double-tap to place"),
+                                QStringLiteral("Tap = mark · double-tap = check in.")));
+    list->addWidget(_switch_row(QStringLiteral("music"), QStringLiteral("Music"),
+                                QStringLiteral("Play the hotel lounge loop.")));
+    list->addWidget(_switch_row(QStringLiteral("sfx"), QStringLiteral("Sound effects"),
+                                QStringLiteral("UI and completion chimes.")));
+
+    volume_slider_ = new Slider;
+    volume_slider_->setRange(0, VOLUME_STEPS);
+    volume_slider_->setAccessibleName(QStringLiteral("Music volume"));
+    connect(volume_slider_, &Slider::valueChanged, this, [](int steps) {
+        if (auto* save = SaveGame::instance()) {
+            save->set_setting("music_volume", snapped(steps * STEP));
+        }
+    });
+    list->addWidget(
+        _slider_row(QStringLiteral("Music volume"), QStringLiteral("Lounge loop loudness."), volume_slider_));
+
+    text_size_button_ = secondary(QStringLiteral("Text size: Normal"), 40, 14);
+    connect(text_size_button_, &KitButton::clicked, this, &SettingsSheet::_cycle_text_size);
+    list->addWidget(text_size_button_);
+    difficulty_button_ = secondary(QStringLiteral("Difficulty: Normal"), 40, 14);
+    connect(difficulty_button_, &KitButton::clicked, this, &SettingsSheet::_open_difficulty_picker);
+    list->addWidget(difficulty_button_);
+    wallpaper_button_ = secondary(QStringLiteral("Wallpaper: Cream"), 40, 14);
+    connect(wallpaper_button_, &KitButton::clicked, this, &SettingsSheet::_open_wallpaper_picker);
+    list->addWidget(wallpaper_button_);
+
+    hold_slider_ = new Slider;
+    hold_slider_->setRange(HOLD_STEPS_MIN, HOLD_STEPS_MAX);
+    hold_slider_->setAccessibleName(QStringLiteral("Hold time"));
+    hold_value_ = UI::label(QString(), 13, Palette::INK);
+    hold_value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    hold_value_->setWordWrap(false);
+    connect(hold_slider_, &Slider::valueChanged, this, [this](int steps) {
+        const double seconds = snapped(steps * STEP);
+        hold_value_->setText(QString::asprintf("%.2f s", seconds));
+        if (auto* save = SaveGame::instance()) {
+            save->set_setting("hold_seconds", seconds);
+        }
+    });
+    hold_row_ = _slider_row(QStringLiteral("Hold time"), QStringLiteral("How long to press before checking in."),
+                            hold_slider_, hold_value_);
+    list->addWidget(hold_row_);
+
+    KitButton* how_to = secondary(QStringLiteral("How to play"), 44, 15);
+    connect(how_to, &KitButton::clicked, this, &SettingsSheet::rules_requested);
+    list->addWidget(how_to);
+
+    Panel* reset = UI::panel(Palette::PAPER, 14, 8);
+    QHBoxLayout* reset_row = UI::row(reset, 8);
+    reset_row->addWidget(title_block(QStringLiteral("Reset progress"),
+                                     QStringLiteral("Clear completed rooms and unlocked guests."), 14, Palette::RED),
+                         1);
+    KitButton* open_reset = secondary(QStringLiteral("›"), 34, 18);
+    open_reset->setMinimumWidth(38);
+    open_reset->setAccessibleName(QStringLiteral("Reset progress"));
+    connect(open_reset, &KitButton::clicked, this, [this] {
+        _show_confirm(QStringLiteral("Reset progress?"),
+                      QStringLiteral("This clears completed rooms and unlocked guests. Settings stay."),
+                      QStringLiteral("Reset"), [this] { _reset(); });
+    });
+    reset_row->addWidget(open_reset, 0, Qt::AlignVCenter);
+    reset_row_ = reset;
+    list->addWidget(reset);
+
+    reset_status_ = UI::label(QString(), 10, Palette::MUTED);
+    list->addWidget(reset_status_);
+    list->addStretch(1);
+
+    UI::pass_scroll_input(rows);
+    return rows;
+}
+
+Panel* SettingsSheet::_switch_row(const QString& key, const QString& title, const QString& detail)
+{
+    Panel* row = UI::panel(Palette::PAPER, 14, 8);
+    QHBoxLayout* layout = UI::row(row, 8);
+    layout->addWidget(title_block(title, detail), 1);
+    auto* toggle = new Switch;
+    toggle->setAccessibleName(title);
+    layout->addWidget(toggle, 0, Qt::AlignVCenter);
+    toggles_.insert(key, toggle);
+    connect(toggle, &Switch::clicked, this, [this, key](bool on) {
+        if (auto* save = SaveGame::instance()) {
+            save->set_setting(key.toStdString(), on);
+        }
+        _update_hold_availability();
+    });
+    return row;
+}
+
+Panel* SettingsSheet::_slider_row(const QString& title, const QString& detail, Slider* slider, QLabel* value)
+{
+    Panel* row = UI::panel(Palette::PAPER, 14, 8);
+    QVBoxLayout* layout = UI::column(row, 4);
+    if (value) {
+        auto* top = new QWidget;
+        QHBoxLayout* top_row = UI::row(top, 8);
+        top_row->addWidget(title_block(title, detail), 1);
+        top_row->addWidget(value, 0, Qt::AlignTop);
+        layout->addWidget(top);
+    } else {
+        layout->addWidget(title_block(title, detail));
+    }
+    layout->addWidget(slider);
+    return row;
+}
+
+void SettingsSheet::_size_layer(Overlay* layer, int width, int height) const
+{
+    if (height > 0) {
+        layer->panel()->setFixedSize(width, height);
+    } else {
+        layer->panel()->setFixedWidth(width);
+    }
+}
+
+void SettingsSheet::_build_difficulty_picker()
+{
+    difficulty_picker_ = new Overlay(this);
+    QVBoxLayout* content = difficulty_picker_->content();
+    content->addWidget(left_label(QStringLiteral("Difficulty"), 20, Palette::INK, true));
+
+    auto* cards = new QWidget;
+    difficulty_list_ = UI::column(cards, 8);
+    difficulty_list_->addStretch(1);
+    QScrollArea* area = scroll_area(cards);
+    area->setMinimumHeight(190);
+    content->addWidget(area, 1);
+
+    auto* buttons = new QWidget;
+    QHBoxLayout* row = UI::row(buttons, 10);
+    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, DIALOG_BUTTON_H);
+    KitButton* apply = UI::button(QStringLiteral("Apply"), true, DIALOG_BUTTON_H);
+    for (KitButton* button : {cancel, apply}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        row->addWidget(button, 1);
+    }
+    content->addWidget(buttons);
+    connect(cancel, &KitButton::clicked, difficulty_picker_, &Overlay::close);
+    connect(apply, &KitButton::clicked, this, &SettingsSheet::_apply_difficulty);
+}
+
+void SettingsSheet::_build_wallpaper_picker()
+{
+    wallpaper_picker_ = new Overlay(this);
+    QVBoxLayout* content = wallpaper_picker_->content();
+    content->addWidget(left_label(QStringLiteral("Wallpapers"), 20, Palette::INK, true));
+
+    auto* cards = new QWidget;
+    auto* holder = UI::column(cards, 0);
+    auto* grid_host = new QWidget;
+    wallpaper_grid_ = new QGridLayout(grid_host);
+    wallpaper_grid_->setContentsMargins(0, 0, 0, 0);
+    wallpaper_grid_->setSpacing(6);
+    holder->addWidget(grid_host);
+    holder->addStretch(1);
+    QScrollArea* area = scroll_area(cards);
+    area->setObjectName(QStringLiteral("wallpaper_scroll"));
+    content->addWidget(area, 1);
+
+    auto* buttons = new QWidget;
+    QHBoxLayout* row = UI::row(buttons, 10);
+    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, DIALOG_BUTTON_H);
+    KitButton* apply = UI::button(QStringLiteral("Apply"), true, DIALOG_BUTTON_H);
+    for (KitButton* button : {cancel, apply}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        row->addWidget(button, 1);
+    }
+    content->addWidget(buttons);
+    connect(cancel, &KitButton::clicked, wallpaper_picker_, &Overlay::close);
+    connect(apply, &KitButton::clicked, this, &SettingsSheet::_apply_theme);
+}
+
+void SettingsSheet::_build_confirm()
+{
+    confirm_layer_ = new Overlay(this);
+    QVBoxLayout* content = confirm_layer_->content();
+    confirm_title_ = left_label(QString(), 20, Palette::INK, true);
+    confirm_body_ = left_label(QString(), 13, Palette::MUTED);
+    content->addWidget(confirm_title_);
+    content->addWidget(confirm_body_);
+
+    auto* buttons = new QWidget;
+    QHBoxLayout* row = UI::row(buttons, 10);
+    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, DIALOG_BUTTON_H);
+    confirm_action_ = UI::red_button(QString(), DIALOG_BUTTON_H);
+    for (KitButton* button : {cancel, confirm_action_}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        row->addWidget(button, 1);
+    }
+    content->addWidget(buttons);
+    connect(cancel, &KitButton::clicked, this, &SettingsSheet::_hide_confirm);
+    connect(confirm_action_, &KitButton::clicked, this, &SettingsSheet::_run_confirm);
+    connect(confirm_layer_, &Overlay::dismissed, this, [this] { pending_action_ = nullptr; });
+}
+
+// --- Opening, closing and the rise ---------------------------------------------------------------
+
+void SettingsSheet::open_sheet(const QString& mode)
+{
+    game_mode_ = mode == QStringLiteral("game");
+    game_actions_->setVisible(game_mode_);
+    reset_row_->setVisible(!game_mode_);
+    reset_status_->setVisible(!game_mode_);
+    bottom_button_->setText(game_mode_ ? QStringLiteral("Resume") : QStringLiteral("Close"));
+    // The sheet opens on its own list, not on a layer left over from last time.
+    difficulty_picker_->close();
+    wallpaper_picker_->close();
+    _hide_confirm();
+    refresh();
+
+    _stop_slide();
+    show();
+    raise();
+    if (UI::motion_reduced()) {
+        slide_progress_ = 1.0;
+    } else {
+        slide_progress_ = 0.0;
+        slide_time_ = 0.0;
+        slide_frames_ = FrameClock::instance().subscribe([this](double elapsed) { _slide(elapsed); });
+    }
+    _place_panel();
+    update();
+}
+
+void SettingsSheet::_close()
+{
+    hide();
+    Q_EMIT closed();
+}
+
+void SettingsSheet::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous()) {
+        // Closed mid-rise: the next opening starts afresh, and nothing runs meanwhile.
+        _stop_slide();
+        slide_progress_ = 1.0;
+        _place_panel();
+    }
+    QWidget::hideEvent(event);
+}
+
+void SettingsSheet::_slide(double elapsed_seconds)
+{
+    slide_time_ += elapsed_seconds;
+    slide_progress_ = std::clamp(slide_time_ * 1000.0 / SLIDE_MS, 0.0, 1.0);
+    if (slide_progress_ >= 1.0) {
+        _stop_slide();
+    }
+    _place_panel();
+    update();
+}
+
+void SettingsSheet::_stop_slide()
+{
+    if (slide_frames_ != 0) {
+        FrameClock::instance().unsubscribe(slide_frames_);
+        slide_frames_ = 0;
+    }
+}
+
+void SettingsSheet::_place_panel()
+{
+    const int top = height() - SHEET_HEIGHT;
+    const int offset = static_cast<int>(std::lround((1.0 - ease_out(slide_progress_)) * SHEET_HEIGHT));
+    panel_->setGeometry(0, top + offset, width(), SHEET_HEIGHT - UI::safe_bottom());
+}
+
+void SettingsSheet::resizeEvent(QResizeEvent*) { _place_panel(); }
+
+void SettingsSheet::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const double shown = ease_out(slide_progress_);
+    painter.fillRect(rect(), UI::qcolor(SCRIM.with_alpha(SCRIM.a * shown)));
+    // The sheet's cream runs on under the inset at the bottom, so it meets the column's edge.
+    const QRect panel = panel_->geometry();
+    painter.fillRect(QRect(0, panel.bottom() + 1, width(), std::max(0, height() - panel.bottom() - 1)),
+                     UI::qcolor(Palette::CREAM));
+}
+
+void SettingsSheet::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();  // the scrim stops every press from reaching the screen below
+    if (event->button() == Qt::LeftButton && event->position().y() < panel_->geometry().top()) {
+        _close();
+    }
+}
+
+// --- Refresh -------------------------------------------------------------------------------------
+
+void SettingsSheet::refresh()
+{
+    const SaveGame* save = SaveGame::instance();
+    const auto setting = [save](std::string_view key) { return save ? save->get_setting(key) : json(); };
+
+    for (auto it = toggles_.cbegin(); it != toggles_.cend(); ++it) {
+        const json value = setting(it.key().toStdString());
+        it.value()->setChecked(value.is_boolean() && value.get<bool>());
+    }
+    {
+        const QSignalBlocker quiet(hold_slider_);
+        const double hold = Json::to_real(setting("hold_seconds"), HOLD_MIN);
+        hold_slider_->setValue(std::clamp(static_cast<int>(std::lround(hold / STEP)), HOLD_STEPS_MIN, HOLD_STEPS_MAX));
+    }
+    hold_value_->setText(QString::asprintf("%.2f s", snapped(hold_slider_->value() * STEP)));
+    {
+        const QSignalBlocker quiet(volume_slider_);
+        const double volume = Json::to_real(setting("music_volume"), 1.0);
+        volume_slider_->setValue(std::clamp(static_cast<int>(std::lround(volume / STEP)), 0, VOLUME_STEPS));
+    }
+    const QString difficulty = QString::fromStdString(setting_text(setting("difficulty")));
+    difficulty_button_->setText(QStringLiteral("Difficulty: %1").arg(title_case(difficulty)));
+    text_size_button_->setText(QStringLiteral("Text size: %1").arg(text_size_name(UI::ui_scale())));
+
+    const std::string theme = save ? save->theme_id() : std::string("cream");
+    QString theme_name = QStringLiteral("Cream");
+    for (const SaveGame::Theme& candidate : SaveGame::THEMES) {
+        if (candidate.id == theme) {
+            theme_name = QString::fromUtf8(candidate.name.data(), qsizetype(candidate.name.size()));
+        }
+    }
+    wallpaper_button_->setText(QStringLiteral("Wallpaper: %1").arg(theme_name));
+    _update_hold_availability();
+}
+
+void SettingsSheet::_update_hold_availability()
+{
+    const SaveGame* save = SaveGame::instance();
+    const json double_tap = save ? save->get_setting("double_tap_place") : json();
+    const bool available = !(double_tap.is_boolean() && double_tap.get<bool>());
+    hold_slider_->setEnabled(available);
+    UI::set_pointer_mode(hold_slider_, available ? UI::PointerMode::Pass : UI::PointerMode::Ignore);
+    const double opacity = available ? 1.0 : HOLD_FADED;
+    if (hold_row_->graphicsEffect() == nullptr ? opacity < 1.0 : opacity >= 1.0) {
+        set_opacity(hold_row_, opacity);
+        set_opacity(BoxShadow::painter_of(hold_row_), opacity);
+    }
+}
+
+// --- Text size -----------------------------------------------------------------------------------
+
+QString SettingsSheet::text_size_name(double scale)
+{
+    if (std::abs(scale - 1.0) < SCALE_TOLERANCE) {
+        return QStringLiteral("Normal");
+    }
+    if (std::abs(scale - 1.15) < SCALE_TOLERANCE) {
+        return QStringLiteral("Large");
+    }
+    return QStringLiteral("Extra large");
+}
+
+double SettingsSheet::next_text_size(double scale)
+{
+    const auto* found = std::find(std::begin(TEXT_SIZES), std::end(TEXT_SIZES), scale);
+    if (found == std::end(TEXT_SIZES) || found + 1 == std::end(TEXT_SIZES)) {
+        return TEXT_SIZES[0];
+    }
+    return *(found + 1);
+}
+
+void SettingsSheet::_cycle_text_size()
+{
+    if (auto* save = SaveGame::instance()) {
+        save->set_setting("ui_scale", next_text_size(UI::ui_scale()));
+    }
+    refresh();
+}
+
+// --- Difficulty picker ---------------------------------------------------------------------------
+
+QString SettingsSheet::difficulty_detail(const QString& id)
+{
+    for (const Difficulty& difficulty : DIFFICULTIES) {
+        if (id == QLatin1String(difficulty.id.data(), qsizetype(difficulty.id.size()))) {
+            return QString::fromUtf8(difficulty.detail.data(), qsizetype(difficulty.detail.size()));
+        }
+    }
+    return difficulty_detail(QStringLiteral("normal"));
+}
+
+QString SettingsSheet::title_case(const QString& id)
+{
+    if (id.isEmpty()) {
+        return id;
+    }
+    return id.left(1).toUpper() + id.mid(1);
+}
+
+void SettingsSheet::_open_difficulty_picker()
+{
+    const SaveGame* save = SaveGame::instance();
+    pending_difficulty_ = save ? save->get_setting("difficulty") : json("normal");
+    _rebuild_difficulty_cards();
+    const QSize window_size = window()->size();
+    _size_layer(difficulty_picker_, std::min(PICKER_MAX_W, std::max(PICKER_MIN_W, window_size.width() - 32)),
+                std::max(260, std::min(330, window_size.height() - 96)));
+    difficulty_picker_->open();
+}
+
+void SettingsSheet::_rebuild_difficulty_cards()
+{
+    qDeleteAll(difficulty_cards_);
+    difficulty_cards_.clear();
+    const QString pending = pending_difficulty_.is_string() ? QString::fromStdString(pending_difficulty_.get<std::string>())
+                                                            : QString();
+    int at = 0;
+    for (const Difficulty& difficulty : DIFFICULTIES) {
+        const QString id = QString::fromUtf8(difficulty.id.data(), qsizetype(difficulty.id.size()));
+        CardButton* button = card(id == pending);
+        button->setMinimumHeight(62);
+        button->setAccessibleName(title_case(id));
+        auto* column = static_cast<QVBoxLayout*>(button->layout());
+        column->addStretch(1);
+        column->addWidget(left_label(title_case(id), 14));
+        column->addWidget(left_label(difficulty_detail(id), 10, Palette::MUTED));
+        column->addStretch(1);
+        connect(button, &KitButton::pressed, this, [this, id] {
+            // The pressed card is still handling its press: rebuild once that is done.
+            QMetaObject::invokeMethod(
+                this,
+                [this, id] {
+                    pending_difficulty_ = id.toStdString();
+                    _rebuild_difficulty_cards();
+                },
+                Qt::QueuedConnection);
+        });
+        difficulty_list_->insertWidget(at++, button);
+        difficulty_cards_.append(button);
+        UI::pass_scroll_input(button);
+    }
+}
+
+void SettingsSheet::_apply_difficulty()
+{
+    if (auto* save = SaveGame::instance()) {
+        save->set_setting("difficulty", pending_difficulty_);
+    }
+    difficulty_picker_->close();
+    refresh();
+}
+
+// --- Wallpaper picker ----------------------------------------------------------------------------
+
+QString SettingsSheet::_theme_requirement(const SaveGame::Theme& theme)
+{
+    if (theme.name == "Gold") {
+        return QStringLiteral("Open the 7-day gift");
+    }
+    if (theme.rooms > 0 && theme.streak > 0) {
+        return QStringLiteral("%1 rooms · %2-day streak").arg(theme.rooms).arg(theme.streak);
+    }
+    if (theme.rooms > 0) {
+        return QStringLiteral("Complete %1 rooms").arg(theme.rooms);
+    }
+    if (theme.streak > 0) {
+        return QStringLiteral("%1-day best streak").arg(theme.streak);
+    }
+    return QStringLiteral("Always available");
+}
+
+void SettingsSheet::_open_wallpaper_picker()
+{
+    const SaveGame* save = SaveGame::instance();
+    pending_theme_ = QString::fromStdString(save ? save->theme_id() : std::string("cream"));
+    _rebuild_wallpaper_cards();
+    const QSize window_size = window()->size();
+    const int height = std::max(320, std::min(470, window_size.height() - 96));
+    _size_layer(wallpaper_picker_, std::min(PICKER_MAX_W, std::max(PICKER_MIN_W, window_size.width() - 32)), height);
+    if (auto* area = wallpaper_picker_->findChild<QScrollArea*>(QStringLiteral("wallpaper_scroll"))) {
+        area->setMinimumHeight(std::max(180, height - 170));
+    }
+    wallpaper_picker_->open();
+}
+
+void SettingsSheet::_rebuild_wallpaper_cards()
+{
+    qDeleteAll(wallpaper_cards_);
+    wallpaper_cards_.clear();
+    const SaveGame* save = SaveGame::instance();
+    int at = 0;
+    for (const SaveGame::Theme& theme : SaveGame::THEMES) {
+        const QString id = QString::fromUtf8(theme.id.data(), qsizetype(theme.id.size()));
+        const QString name = QString::fromUtf8(theme.name.data(), qsizetype(theme.name.size()));
+        const bool marked = id == pending_theme_;
+        const bool unlocked = save ? save->is_theme_unlocked(theme.id) : theme.id == "cream";
+        CardButton* button = card(marked);
+        button->setMinimumSize(150, 118);
+
+        auto* preview = new Picture("assets/backgrounds/" + std::string(theme.id) + ".png");
+        preview->set_mode(Qt::IgnoreAspectRatio);
+        preview->setMinimumHeight(68);
+        preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        button->layout()->addWidget(preview);
+        QLabel* title = left_label(name, 11);
+        title->setWordWrap(false);
+        button->layout()->addWidget(title);
+        const QString state = marked ? QStringLiteral("Selected")
+                              : unlocked ? QStringLiteral("Unlocked")
+                                         : _theme_requirement(theme);
+        // Gold on the gold of the marked card would vanish: a deep gold reads on it.
+        const Color state_color = marked ? SELECTED_TEXT : unlocked ? Palette::MUTED : Palette::RED;
+        button->layout()->addWidget(left_label(state, 9, state_color));
+        button->setAccessibleName(unlocked ? QStringLiteral("%1, %2").arg(name, state)
+                                           : QStringLiteral("%1, locked: %2").arg(name, state));
+        if (!unlocked) {
+            set_opacity(button, LOCKED_OPACITY);
+        } else {
+            connect(button, &KitButton::pressed, this, [this, id] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, id] {
+                        pending_theme_ = id;
+                        _rebuild_wallpaper_cards();
+                    },
+                    Qt::QueuedConnection);
+            });
+        }
+        wallpaper_grid_->addWidget(button, at / 2, at % 2);
+        ++at;
+        wallpaper_cards_.append(button);
+        UI::pass_scroll_input(button);
+    }
+}
+
+void SettingsSheet::_apply_theme()
+{
+    if (auto* save = SaveGame::instance()) {
+        save->select_theme(pending_theme_.toStdString());
+    }
+    wallpaper_picker_->close();
+    refresh();
+}
+
+// --- Confirm -------------------------------------------------------------------------------------
+
+void SettingsSheet::_show_confirm(const QString& title, const QString& body, const QString& action_text,
+                                  std::function<void()> action)
+{
+    confirm_title_->setText(title);
+    confirm_body_->setText(body);
+    confirm_action_->setText(action_text);
+    pending_action_ = std::move(action);
+    _size_layer(confirm_layer_, std::min(CONFIRM_MAX_W, std::max(CONFIRM_MIN_W, window()->width() - 32)), 0);
+    confirm_layer_->open();
+}
+
+void SettingsSheet::_hide_confirm()
+{
+    if (confirm_layer_) {
+        confirm_layer_->close();
+    }
+    pending_action_ = nullptr;
+}
+
+void SettingsSheet::_run_confirm()
+{
+    std::function<void()> action = std::move(pending_action_);
+    _hide_confirm();
+    if (action) {
+        action();
+    }
+}
+
+void SettingsSheet::_reset()
+{
+    if (auto* save = SaveGame::instance()) {
+        save->reset_progress();
+    }
+    reset_status_->setText(QStringLiteral("Progress reset."));
+    UI::set_text_color(reset_status_, Palette::INK);
+}
+
+double SettingsSheet::snapped(double value) { return std::round(value / STEP) / (1.0 / STEP); }
 
 }  // namespace tuckery

@@ -1,11 +1,776 @@
+// The settings sheet inside the real shell: its two modes, every switch and slider writing its
+// setting, the text-size cycle, both pickers, the confirm dialog and the shell's answers to its
+// signals. Input goes through the window, so a control that is covered or hidden cannot be hit.
+
 #include "ShellFixture.h"
+
+#include "screens/Game.h"
+#include "screens/Music.h"
+#include "screens/SettingsSheet.h"
+#include "ui/DragScroll.h"
+#include "ui/FrameClock.h"
+#include "ui/Overlay.h"
+#include "ui/Panel.h"
+#include "ui/Slider.h"
+#include "ui/Switch.h"
+#include "ui/UI.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPointingDevice>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QWindow>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tuckery {
 namespace {
 
-using SettingsSheetTest = testing::ShellFixture;
+class SettingsSheetTest : public testing::ShellFixture {
+protected:
+    // Builds the shell and opens the sheet in mode, with its rise run to the end.
+    SettingsSheet& open(const QString& mode = QStringLiteral("home"))
+    {
+        if (!shell) {
+            start();
+        }
+        shell->open_settings(mode);
+        finish_motion();
+        return *shell->settings_sheet();
+    }
 
-TEST_F(SettingsSheetTest, IsAScreenOfTheShell) { EXPECT_NE(start().screen_keys().size(), 0); }
+    static void finish_motion()
+    {
+        for (int frame = 0; frame < 3; ++frame) {
+            FrameClock::instance().tick(1.0);
+        }
+        QApplication::processEvents();
+    }
+
+    SettingsSheet& sheet() const { return *shell->settings_sheet(); }
+    QWindow* window() const { return shell->windowHandle(); }
+    QPoint centre_of(QWidget* widget) const { return widget->mapTo(shell.get(), widget->rect().center()); }
+
+    // Scrolls widget into view when it sits in the sheet's list.
+    void reveal(QWidget* widget) const
+    {
+        if (sheet().list()->widget()->isAncestorOf(widget)) {
+            sheet().list()->ensureWidgetVisible(widget, 0, 0);
+            QApplication::processEvents();
+        }
+    }
+
+    // A click through the window at the widget's centre: it lands on whatever is on top there.
+    void tap(QWidget* widget) const
+    {
+        ASSERT_NE(widget, nullptr);
+        reveal(widget);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre_of(widget));
+        QApplication::processEvents();
+    }
+
+    void tap_text(const QString& text) const
+    {
+        KitButton* found = button(&sheet(), text);
+        ASSERT_NE(found, nullptr) << text.toStdString();
+        tap(found);
+    }
+
+    void mouse_drag(QPoint from, QPoint by) const
+    {
+        QTest::mousePress(window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 6; ++step) {
+            QTest::mouseMove(window(), from + by * step / 6);
+        }
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, from + by);
+        QApplication::processEvents();
+    }
+
+    json stored(std::string_view key) const { return save->get_setting(key); }
+
+    // The settings as the file on disk holds them.
+    json settings_on_disk() const
+    {
+        std::ifstream in(folder.path() / std::string(SaveGame::FILE_NAME));
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::optional<json> document = Json::parse(text);
+        return document ? Json::get(*document, "settings") : json();
+    }
+
+    // The texts of the labels inside widget, top to bottom.
+    static QStringList texts_in(QWidget* widget)
+    {
+        QStringList texts;
+        for (QLabel* label : widget->findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        return texts;
+    }
+
+    static QLabel* label_with(QWidget* root, const QString& text)
+    {
+        for (QLabel* label : root->findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                return label;
+            }
+        }
+        return nullptr;
+    }
+
+    static double opacity_of(QWidget* widget)
+    {
+        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
+        return effect ? effect->opacity() : 1.0;
+    }
+};
+
+// --- Modes, opening and closing ------------------------------------------------------------------
+
+struct ModeCase {
+    const char* mode;
+    const char* bottom;
+    bool game_actions;
+    bool reset_row;
+};
+
+class SheetModes : public SettingsSheetTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(SheetModes, ShowTheBottomButtonGameActionsAndResetRowOfTheMode)
+{
+    const ModeCase& mode = GetParam();
+    SettingsSheet& opened = open(QString::fromLatin1(mode.mode));
+    ASSERT_TRUE(opened.is_open());
+    EXPECT_EQ(opened.game_mode(), mode.game_actions);
+    EXPECT_NE(button(&opened, QString::fromLatin1(mode.bottom)), nullptr);
+    EXPECT_EQ(button(&opened, QStringLiteral("Restart")) != nullptr, mode.game_actions);
+    EXPECT_EQ(button(&opened, QStringLiteral("Lobby")) != nullptr, mode.game_actions);
+    EXPECT_EQ(label_with(&opened, QStringLiteral("Reset progress"))->isVisibleTo(&opened), mode.reset_row);
+    EXPECT_EQ(shell->game()->ui_paused(), mode.game_actions);
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeAndGame, SheetModes,
+                         ::testing::Values(ModeCase{"home", "Close", false, true}, ModeCase{"game", "Resume", true, false},
+                                           ModeCase{"lounge", "Close", false, true}));
+
+TEST_F(SettingsSheetTest, ListsEveryRowInOrderWithItsDetailLine)
+{
+    SettingsSheet& opened = open();
+    const QStringList expected = {
+        "Room patterns",
+        "Show timer", "Keep the clock visible while you solve.",
+        "Reduce motion", "Stop the bob and placement pop.",
+        "Haptics", "Light vibration on Android.",
+        "Double-tap to place", "Tap = mark · double-tap = check in.",
+        "Music", "Play the hotel lounge loop.",
+        "Sound effects", "UI and completion chimes.",
+        "Music volume", "Lounge loop loudness.",
+        "Hold time", "How long to press before checking in.", "0.35 s",
+        "Reset progress", "Clear completed rooms and unlocked guests.",
+        "",
+    };
+    EXPECT_EQ(texts_in(opened.list()->widget()), expected);
+
+    QStringList buttons;
+    for (KitButton* kit : opened.list()->widget()->findChildren<KitButton*>()) {
+        buttons << kit->text();
+    }
+    EXPECT_EQ(buttons, (QStringList{"Text size: Normal", "Difficulty: Normal", "Wallpaper: Cream", "How to play", "›"}));
+    EXPECT_NE(label_with(&opened, QStringLiteral("v0.9.0-alpha · build 2026-12-05")), nullptr);
+}
+
+TEST_F(SettingsSheetTest, OpensOnTopOfTheScreenAndTakesThePressesThere)
+{
+    SettingsSheet& opened = open();
+    KitButton* close = button(&opened, QStringLiteral("Close"));
+    EXPECT_EQ(shell->childAt(centre_of(close)), close);
+    QWidget* hit = shell->childAt(QPoint(shell->width() / 2, 100));
+    EXPECT_EQ(hit, &opened) << "the scrim covers the screen above the sheet";
+}
+
+TEST_F(SettingsSheetTest, SitsAtTheColumnsBottomOnceItHasRisen)
+{
+    start();
+    shell->open_settings(QStringLiteral("home"));
+    SettingsSheet& opened = sheet();
+    const int column_bottom = opened.height();
+    EXPECT_TRUE(opened.is_open()) << "visible at once, before any frame";
+    EXPECT_TRUE(opened.sliding());
+    EXPECT_GT(opened.sheet_panel()->y(), column_bottom - SettingsSheet::SHEET_HEIGHT);
+
+    FrameClock::instance().tick(SettingsSheet::SLIDE_MS / 2000.0);
+    const int halfway = opened.sheet_panel()->y();
+    EXPECT_GT(halfway, column_bottom - SettingsSheet::SHEET_HEIGHT);
+    FrameClock::instance().tick(SettingsSheet::SLIDE_MS / 1000.0);
+    EXPECT_FALSE(opened.sliding()) << "nothing runs once the sheet is in place";
+    EXPECT_LT(opened.sheet_panel()->y(), halfway);
+    EXPECT_EQ(opened.sheet_panel()->geometry(),
+              QRect(0, column_bottom - SettingsSheet::SHEET_HEIGHT, opened.width(),
+                    SettingsSheet::SHEET_HEIGHT - UI::safe_bottom()));
+}
+
+TEST_F(SettingsSheetTest, AppearsInPlaceAtOnceWhenMotionIsReduced)
+{
+    start();
+    save->set_setting("reduce_motion", true);
+    shell->open_settings(QStringLiteral("home"));
+    EXPECT_FALSE(sheet().sliding());
+    EXPECT_EQ(sheet().sheet_panel()->y(), sheet().height() - SettingsSheet::SHEET_HEIGHT);
+}
+
+TEST_F(SettingsSheetTest, ClosedInTheMiddleOfItsRiseLetsGoOfTheFrameClock)
+{
+    start();
+    shell->open_settings(QStringLiteral("game"));
+    ASSERT_TRUE(sheet().sliding());
+    press_back();
+    EXPECT_FALSE(sheet().is_open());
+    EXPECT_FALSE(sheet().sliding());
+}
+
+TEST_F(SettingsSheetTest, TheCrossTheBottomButtonAndTheScrimCloseIt)
+{
+    const std::vector<std::function<void()>> closers = {
+        [this] { tap_text(QStringLiteral("×")); },
+        [this] { tap_text(QStringLiteral("Resume")); },
+        [this] { QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(shell->width() / 2, 60)); },
+    };
+    for (std::size_t i = 0; i < closers.size(); ++i) {
+        open(QStringLiteral("game"));
+        QSignalSpy closed(&sheet(), &SettingsSheet::closed);
+        closers[i]();
+        EXPECT_FALSE(sheet().is_open()) << "closer " << i;
+        EXPECT_EQ(closed.count(), 1) << "closer " << i;
+        EXPECT_FALSE(shell->game()->ui_paused()) << "closer " << i;
+    }
+}
+
+TEST_F(SettingsSheetTest, APressOnTheSheetItselfOrWithAnotherButtonKeepsItOpen)
+{
+    SettingsSheet& opened = open();
+    QTest::mouseClick(window(), Qt::LeftButton, {}, opened.sheet_panel()->mapTo(shell.get(), QPoint(200, 8)));
+    QTest::mouseClick(window(), Qt::RightButton, {}, QPoint(shell->width() / 2, 60));
+    EXPECT_TRUE(opened.is_open());
+}
+
+// --- Switches --------------------------------------------------------------------------------------
+
+TEST_F(SettingsSheetTest, HasASwitchForEachTrueFalseSetting)
+{
+    SettingsSheet& opened = open();
+    EXPECT_EQ(opened.toggles().keys(), (QStringList{"double_tap_place", "haptics", "music", "patterns",
+                                                      "reduce_motion", "sfx", "show_timer"}));
+}
+
+TEST_F(SettingsSheetTest, EverySwitchWritesItsSettingToTheFileAtOnce)
+{
+    SettingsSheet& opened = open();
+    for (const QString& key : opened.toggles().keys()) {
+        const std::string name = key.toStdString();
+        const bool before = stored(name).get<bool>();
+        Switch* toggle = opened.toggles().value(key);
+        ASSERT_EQ(toggle->isChecked(), before) << name;
+        int announced = 0;
+        const int listener = save->settings_changed.connect([&announced] { ++announced; });
+        tap(toggle);
+        save->settings_changed.disconnect(listener);
+        EXPECT_EQ(stored(name), json(!before)) << name;
+        EXPECT_EQ(Json::get(settings_on_disk(), name), json(!before)) << name;
+        EXPECT_EQ(toggle->isChecked(), !before) << name;
+        EXPECT_EQ(announced, 1) << name;
+    }
+}
+
+TEST_F(SettingsSheetTest, ARefreshShowsSettingsChangedElsewhereAndTheHoldRowFollowsDoubleTap)
+{
+    SettingsSheet& opened = open();
+    save->set_setting("patterns", false);
+    save->set_setting("double_tap_place", false);
+    opened.refresh();
+    EXPECT_FALSE(opened.toggles().value("patterns")->isChecked());
+    EXPECT_FALSE(opened.toggles().value("double_tap_place")->isChecked());
+    EXPECT_TRUE(opened.hold_slider()->isEnabled());
+    EXPECT_EQ(UI::pointer_mode(opened.hold_slider()), UI::PointerMode::Pass);
+    EXPECT_DOUBLE_EQ(opacity_of(opened.hold_row()), 1.0);
+
+    tap(opened.toggles().value("patterns"));
+    EXPECT_EQ(stored("patterns"), json(true));
+    tap(opened.toggles().value("double_tap_place"));
+    EXPECT_EQ(stored("double_tap_place"), json(true));
+    EXPECT_FALSE(opened.hold_slider()->isEnabled());
+    EXPECT_EQ(UI::pointer_mode(opened.hold_slider()), UI::PointerMode::Ignore);
+    EXPECT_DOUBLE_EQ(opacity_of(opened.hold_row()), SettingsSheet::HOLD_FADED);
+
+    // A press on the faded slider moves nothing.
+    const double hold = stored("hold_seconds").get<double>();
+    QTest::mouseClick(window(), Qt::LeftButton, {},
+                      opened.hold_slider()->mapTo(shell.get(), QPoint(opened.hold_slider()->width() - 4, 16)));
+    EXPECT_EQ(stored("hold_seconds"), json(hold));
+}
+
+TEST_F(SettingsSheetTest, TurningTheMusicSwitchStopsAndStartsTheMusic)
+{
+    SettingsSheet& opened = open();
+    ASSERT_FALSE(shell->music()->playing());
+    tap(opened.toggles().value("music"));
+    EXPECT_TRUE(shell->music()->playing());
+    tap(opened.toggles().value("music"));
+    EXPECT_FALSE(shell->music()->playing());
+}
+
+// --- Pass mode --------------------------------------------------------------------------------------
+
+TEST_F(SettingsSheetTest, PutsEveryWidgetOfTheListIntoPassModeAndTheFadedSliderIntoIgnore)
+{
+    start();
+    save->set_setting("double_tap_place", false);
+    SettingsSheet& opened = open();
+    QList<QWidget*> widgets = opened.list()->widget()->findChildren<QWidget*>();
+    widgets.append(opened.list()->widget());
+    for (QWidget* widget : widgets) {
+        if (widget->testAttribute(Qt::WA_TransparentForMouseEvents) && !DragScroll::watches(widget)) {
+            continue;  // shadow painters take no input in any mode
+        }
+        EXPECT_EQ(UI::pointer_mode(widget), UI::PointerMode::Pass) << widget->metaObject()->className();
+    }
+    tap(opened.toggles().value("double_tap_place"));
+    EXPECT_EQ(UI::pointer_mode(opened.hold_slider()), UI::PointerMode::Ignore);
+}
+
+TEST_F(SettingsSheetTest, AMouseDragThatStartsOnASwitchScrollsTheListAndLeavesTheSwitch)
+{
+    SettingsSheet& opened = open();
+    Switch* toggle = opened.toggles().value("music");
+    const bool before = toggle->isChecked();
+    mouse_drag(centre_of(toggle), QPoint(0, -80));
+    EXPECT_EQ(opened.list()->verticalScrollBar()->value(), 80);
+    EXPECT_EQ(toggle->isChecked(), before);
+    EXPECT_EQ(stored("music"), json(before));
+}
+
+TEST_F(SettingsSheetTest, AFingerDragThatStartsOnAButtonScrollsTheListAndDoesNotPressIt)
+{
+    SettingsSheet& opened = open();
+    KitButton* text_size = button(&opened, QStringLiteral("Text size: Normal"));
+    reveal(text_size);
+    const int scrolled = opened.list()->verticalScrollBar()->value();
+    std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+    const QPoint from = centre_of(text_size);
+    QTest::touchEvent(window(), finger.get()).press(0, from);
+    for (int step = 1; step <= 4; ++step) {
+        QTest::touchEvent(window(), finger.get()).move(0, from + QPoint(0, 15 * step));
+    }
+    QTest::touchEvent(window(), finger.get()).release(0, from + QPoint(0, 60));
+    QApplication::processEvents();
+    EXPECT_EQ(opened.list()->verticalScrollBar()->value(), std::max(0, scrolled - 60));
+    EXPECT_EQ(stored("ui_scale"), json(1.0));
+}
+
+// --- Sliders ----------------------------------------------------------------------------------------
+
+TEST_F(SettingsSheetTest, TheHoldSliderShowsItsValueAndWritesTheRightEnd)
+{
+    start();
+    save->set_setting("double_tap_place", false);
+    save->set_setting("hold_seconds", 0.35);
+    SettingsSheet& opened = open();
+    EXPECT_EQ(opened.hold_value_label()->text(), QStringLiteral("0.35 s"));
+
+    Slider* slider = opened.hold_slider();
+    reveal(slider);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, slider->mapTo(shell.get(), QPoint(slider->width() - 2, 16)));
+    EXPECT_EQ(stored("hold_seconds"), json(0.5));
+    EXPECT_EQ(opened.hold_value_label()->text(), QStringLiteral("0.50 s"));
+}
+
+TEST_F(SettingsSheetTest, ADragAcrossTheHoldSliderWritesOnceForEveryStepAndOnlyWholeSteps)
+{
+    start();
+    save->set_setting("double_tap_place", false);
+    SettingsSheet& opened = open();
+    Slider* slider = opened.hold_slider();
+    reveal(slider);
+    std::vector<double> written;
+    const int listener = save->settings_changed.connect([&] { written.push_back(stored("hold_seconds").get<double>()); });
+    const QPoint left = slider->mapTo(shell.get(), QPoint(2, 16));
+    QTest::mousePress(window(), Qt::LeftButton, {}, left);
+    for (int x = 2; x <= slider->width(); x += 3) {
+        QTest::mouseMove(window(), slider->mapTo(shell.get(), QPoint(x, 16)));
+    }
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, slider->mapTo(shell.get(), QPoint(slider->width() - 1, 16)));
+    save->settings_changed.disconnect(listener);
+    EXPECT_EQ(written, (std::vector<double>{0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5}));
+}
+
+TEST_F(SettingsSheetTest, AStoredHoldTimeOutsideTheSliderShowsAtItsNearerEndAndStaysStored)
+{
+    for (const auto& [hold, shown] : std::vector<std::pair<double, QString>>{{0.1, "0.20 s"}, {0.8, "0.50 s"}, {0.33, "0.35 s"}}) {
+        shell.reset();
+        save.reset();
+        start();
+        save->set_setting("hold_seconds", hold);
+        SettingsSheet& opened = open();
+        EXPECT_EQ(opened.hold_value_label()->text(), shown) << hold;
+        EXPECT_EQ(stored("hold_seconds"), json(hold)) << hold;
+    }
+}
+
+TEST_F(SettingsSheetTest, TheVolumeSliderWritesWholeStepsLiveAndTheMusicFollows)
+{
+    SettingsSheet& opened = open();
+    Slider* slider = opened.volume_slider();
+    reveal(slider);
+    const auto point_at = [&](int step) {
+        return slider->mapTo(shell.get(), QPoint(qRound(slider->x_of(step)), 16));
+    };
+    QTest::mousePress(window(), Qt::LeftButton, {}, point_at(20));
+    EXPECT_EQ(stored("music_volume"), json(1.0));
+    QTest::mouseMove(window(), point_at(13) + QPoint(2, 0));
+    EXPECT_EQ(stored("music_volume"), json(13 / 20.0));
+    QTest::mouseMove(window(), point_at(7));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, point_at(7));
+    EXPECT_EQ(stored("music_volume"), json(0.35));
+    EXPECT_EQ(Json::get(settings_on_disk(), "music_volume"), json(0.35));
+}
+
+TEST(SettingsSheetSnapping, SnapsToTheNearestWholeStep)
+{
+    for (const auto& [value, expected] : std::vector<std::pair<double, double>>{
+             {0.0, 0.0}, {0.024, 0.0}, {0.026, 0.05}, {0.35000000000000003, 0.35}, {0.6999, 0.7}, {1.0, 1.0}}) {
+        EXPECT_EQ(SettingsSheet::snapped(value), expected) << value;
+    }
+}
+
+// --- Text size --------------------------------------------------------------------------------------
+
+struct TextSizeCase {
+    double stored;
+    double next;
+    const char* shown;
+};
+
+class TextSizeCycle : public SettingsSheetTest, public ::testing::WithParamInterface<TextSizeCase> {};
+
+TEST_P(TextSizeCycle, OnePressStoresTheNextSizeAndNamesIt)
+{
+    const TextSizeCase& size = GetParam();
+    start();
+    save->set_setting("ui_scale", size.stored);
+    SettingsSheet& opened = open();
+    opened.refresh();
+    KitButton* text_size = nullptr;
+    for (KitButton* candidate : opened.findChildren<KitButton*>()) {
+        if (candidate->text().startsWith(QStringLiteral("Text size: "))) {
+            text_size = candidate;
+        }
+    }
+    tap(text_size);
+    EXPECT_EQ(stored("ui_scale"), json(size.next));
+    EXPECT_EQ(text_size->text(), QStringLiteral("Text size: %1").arg(QString::fromLatin1(size.shown)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TextSizeCycle,
+                         ::testing::Values(TextSizeCase{1.0, 1.15, "Large"}, TextSizeCase{1.15, 1.3, "Extra large"},
+                                           TextSizeCase{1.3, 1.0, "Normal"}, TextSizeCase{1.2, 1.0, "Normal"}));
+
+TEST(SettingsSheetTextSize, NamesSizesWithinATolerance)
+{
+    for (const auto& [scale, name] : std::vector<std::pair<double, const char*>>{
+             {1.0, "Normal"}, {1.0001, "Normal"}, {1.15, "Large"}, {1.1499, "Large"}, {1.3, "Extra large"},
+             {1.2, "Extra large"}, {0.5, "Extra large"}}) {
+        EXPECT_EQ(SettingsSheet::text_size_name(scale), QString::fromLatin1(name)) << scale;
+    }
+}
+
+TEST_F(SettingsSheetTest, ANewTextSizeRescalesTheOpenSheetAtOnce)
+{
+    SettingsSheet& opened = open();
+    QLabel* title = label_with(&opened, QStringLiteral("Show timer"));
+    ASSERT_EQ(title->font().pixelSize(), 14);
+    tap_text(QStringLiteral("Text size: Normal"));
+    EXPECT_EQ(title->font().pixelSize(), UI::scaled_size(14, 1.15));
+}
+
+// --- Difficulty picker ------------------------------------------------------------------------------
+
+TEST_F(SettingsSheetTest, TheDifficultyPickerOffersThreeCardsMarkingTheStoredOne)
+{
+    SettingsSheet& opened = open();
+    tap_text(QStringLiteral("Difficulty: Normal"));
+    ASSERT_TRUE(opened.difficulty_picker()->is_open());
+    const QList<KitButton*> cards = opened.difficulty_cards();
+    ASSERT_EQ(cards.size(), 3);
+    const QStringList titles = {"Zen", "Easy", "Normal"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(texts_in(cards[i]).value(0), titles[i]);
+        EXPECT_EQ(UI::pointer_mode(cards[i]), UI::PointerMode::Pass) << i;
+        EXPECT_EQ(cards[i]->look().box.fill, UI::qcolor(i == 2 ? Palette::GOLD : Palette::PAPER)) << i;
+    }
+    EXPECT_EQ(texts_in(cards[0]).value(1), QStringLiteral("No timer. Rule strip always shown. Take your time."));
+}
+
+TEST_F(SettingsSheetTest, MarkingZenAndApplyingStoresItAndNamesItOnTheButton)
+{
+    SettingsSheet& opened = open();
+    tap_text(QStringLiteral("Difficulty: Normal"));
+    tap(opened.difficulty_cards()[0]);
+    ASSERT_EQ(opened.difficulty_cards().size(), 3) << "built again once the press was delivered";
+    EXPECT_EQ(opened.difficulty_cards()[0]->look().box.fill, UI::qcolor(Palette::GOLD));
+    EXPECT_EQ(opened.difficulty_cards()[2]->look().box.fill, UI::qcolor(Palette::PAPER));
+    EXPECT_EQ(stored("difficulty"), json("normal")) << "nothing is stored before Apply";
+
+    tap_text(QStringLiteral("Apply"));
+    EXPECT_EQ(stored("difficulty"), json("zen"));
+    EXPECT_FALSE(opened.difficulty_picker()->is_open());
+    EXPECT_NE(button(&opened, QStringLiteral("Difficulty: Zen")), nullptr);
+}
+
+TEST_F(SettingsSheetTest, CancelAndAPressOutsideCloseTheDifficultyPickerWithoutApplying)
+{
+    SettingsSheet& opened = open();
+    for (int way = 0; way < 2; ++way) {
+        tap_text(QStringLiteral("Difficulty: Normal"));
+        tap(opened.difficulty_cards()[1]);
+        if (way == 0) {
+            tap_text(QStringLiteral("Cancel"));
+        } else {
+            QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(shell->width() / 2, 20));
+        }
+        EXPECT_FALSE(opened.difficulty_picker()->is_open()) << way;
+        EXPECT_TRUE(opened.is_open()) << way;
+        EXPECT_EQ(stored("difficulty"), json("normal")) << way;
+    }
+}
+
+TEST_F(SettingsSheetTest, AnUnknownStoredDifficultyMarksNoCardAndIsWrittenBackUnchanged)
+{
+    start();
+    save->set_setting("difficulty", "hard");
+    SettingsSheet& opened = open();
+    tap_text(QStringLiteral("Difficulty: Hard"));
+    for (KitButton* card : opened.difficulty_cards()) {
+        EXPECT_EQ(card->look().box.fill, UI::qcolor(Palette::PAPER));
+    }
+    tap_text(QStringLiteral("Apply"));
+    EXPECT_EQ(stored("difficulty"), json("hard"));
+    EXPECT_EQ(SettingsSheet::difficulty_detail(QStringLiteral("hard")), SettingsSheet::difficulty_detail("normal"));
+}
+
+// --- Wallpaper picker -------------------------------------------------------------------------------
+
+TEST_F(SettingsSheetTest, OnAFreshSaveOnlyCreamIsSelectedAndTheOthersShowTheirNeedsInRed)
+{
+    SettingsSheet& opened = open();
+    tap_text(QStringLiteral("Wallpaper: Cream"));
+    ASSERT_TRUE(opened.wallpaper_picker()->is_open());
+    const QList<KitButton*> cards = opened.wallpaper_cards();
+    ASSERT_EQ(cards.size(), 5);
+    const std::vector<std::pair<QString, QString>> expected = {{"Cream", "Selected"},
+                                                               {"Sage", "Complete 10 rooms"},
+                                                               {"Rose", "3-day best streak"},
+                                                               {"Dusk", "Complete 20 rooms"},
+                                                               {"Gold", "Open the 7-day gift"}};
+    for (int i = 0; i < 5; ++i) {
+        const QStringList texts = texts_in(cards[i]);
+        EXPECT_EQ(texts.value(0), expected[i].first);
+        EXPECT_EQ(texts.value(1), expected[i].second);
+        EXPECT_EQ(UI::pointer_mode(cards[i]), UI::PointerMode::Pass) << i;
+        if (i > 0) {
+            QLabel* need = label_with(cards[i], expected[i].second);
+            EXPECT_EQ(need->palette().color(QPalette::WindowText), UI::qcolor(Palette::RED)) << i;
+            EXPECT_DOUBLE_EQ(opacity_of(cards[i]), SettingsSheet::LOCKED_OPACITY) << i;
+        }
+    }
+    EXPECT_DOUBLE_EQ(opacity_of(cards[0]), 1.0);
+}
+
+TEST_F(SettingsSheetTest, APressOnALockedWallpaperChangesNothing)
+{
+    SettingsSheet& opened = open();
+    tap_text(QStringLiteral("Wallpaper: Cream"));
+    tap(opened.wallpaper_cards()[1]);
+    EXPECT_EQ(texts_in(opened.wallpaper_cards()[0]).value(1), QStringLiteral("Selected"));
+    EXPECT_EQ(texts_in(opened.wallpaper_cards()[1]).value(1), QStringLiteral("Complete 10 rooms"));
+    tap_text(QStringLiteral("Apply"));
+    EXPECT_FALSE(opened.wallpaper_picker()->is_open());
+    EXPECT_EQ(save->theme_id(), "cream");
+}
+
+TEST_F(SettingsSheetTest, AnUnlockedWallpaperMarkedAndAppliedShowsBehindTheScreensAtOnce)
+{
+    start();
+    for (int room = 1; room <= 10; ++room) {
+        save->complete_room(QStringLiteral("room-%1").arg(room, 2, 10, QLatin1Char('0')).toStdString(), room);
+    }
+    SettingsSheet& opened = open();
+    tap_text(QStringLiteral("Wallpaper: Cream"));
+    EXPECT_EQ(texts_in(opened.wallpaper_cards()[1]).value(1), QStringLiteral("Unlocked"));
+    tap(opened.wallpaper_cards()[1]);
+    EXPECT_EQ(texts_in(opened.wallpaper_cards()[1]).value(1), QStringLiteral("Selected"));
+    EXPECT_EQ(texts_in(opened.wallpaper_cards()[0]).value(1), QStringLiteral("Unlocked"));
+    tap_text(QStringLiteral("Apply"));
+    EXPECT_EQ(save->theme_id(), "sage");
+    EXPECT_EQ(shell->wallpaper_path(), QStringLiteral("assets/backgrounds/sage.png"));
+    EXPECT_NE(button(&opened, QStringLiteral("Wallpaper: Sage")), nullptr);
+}
+
+TEST(SettingsSheetThemes, WordTheRequirementFromTheWallpapersDefinition)
+{
+    const std::vector<std::pair<SaveGame::Theme, const char*>> cases = {
+        {{"gold", "Gold", "", 0, 0}, "Open the 7-day gift"},
+        {{"x", "X", "", 12, 4}, "12 rooms · 4-day streak"},
+        {{"x", "X", "", 10, 0}, "Complete 10 rooms"},
+        {{"x", "X", "", 0, 3}, "3-day best streak"},
+        {{"x", "X", "", 0, 0}, "Always available"},
+    };
+    for (const auto& [theme, line] : cases) {
+        EXPECT_EQ(SettingsSheet::_theme_requirement(theme), QString::fromUtf8(line));
+    }
+}
+
+// --- Confirm, reset and the game actions ------------------------------------------------------------
+
+struct ConfirmWidth {
+    int window;
+    int panel;
+};
+
+class ConfirmWidths : public SettingsSheetTest, public ::testing::WithParamInterface<ConfirmWidth> {};
+
+TEST_P(ConfirmWidths, FollowTheWindowWithinTheirBounds)
+{
+    start();
+    shell->resize(GetParam().window, WINDOW.height());
+    QApplication::processEvents();
+    SettingsSheet& opened = open();
+    reveal(button(&opened, QStringLiteral("›")));
+    button(&opened, QStringLiteral("›"))->click();
+    ASSERT_TRUE(opened.confirm_layer()->is_open());
+    EXPECT_EQ(opened.confirm_layer()->panel()->width(), GetParam().panel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ConfirmWidths,
+                         ::testing::Values(ConfirmWidth{390, 320}, ConfirmWidth{352, 320}, ConfirmWidth{340, 308},
+                                           ConfirmWidth{260, 240}));
+
+TEST_F(SettingsSheetTest, TheResetRowAsksFirstAndAPressOutsideResetsNothing)
+{
+    start();
+    save->complete_room("room-01", 1);
+    SettingsSheet& opened = open();
+    tap(button(&opened, QStringLiteral("›")));
+    ASSERT_TRUE(opened.confirm_layer()->is_open());
+    EXPECT_NE(label_with(opened.confirm_layer(), QStringLiteral("Reset progress?")), nullptr);
+    EXPECT_NE(label_with(opened.confirm_layer(),
+                         QStringLiteral("This clears completed rooms and unlocked guests. Settings stay.")),
+              nullptr);
+    KitButton* action = button(opened.confirm_layer(), QStringLiteral("Reset"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->look().box.fill, UI::qcolor(Palette::RED));
+
+    QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(shell->width() / 2, 20));
+    EXPECT_FALSE(opened.confirm_layer()->is_open());
+    EXPECT_EQ(save->rooms_completed(), 1);
+    EXPECT_TRUE(opened.is_open());
+}
+
+TEST_F(SettingsSheetTest, ResettingClearsTheRoomsSaysSoAndLeavesTheSheetOpen)
+{
+    start();
+    save->complete_room("room-01", 1);
+    save->set_setting("sfx", false);
+    SettingsSheet& opened = open();
+    tap(button(&opened, QStringLiteral("›")));
+    tap(button(opened.confirm_layer(), QStringLiteral("Reset")));
+    EXPECT_EQ(save->rooms_completed(), 0);
+    EXPECT_EQ(stored("sfx"), json(false)) << "settings stay";
+    EXPECT_TRUE(opened.is_open());
+    EXPECT_FALSE(opened.confirm_layer()->is_open());
+    QLabel* status = label_with(&opened, QStringLiteral("Progress reset."));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->palette().color(QPalette::WindowText), UI::qcolor(Palette::INK));
+}
+
+TEST_F(SettingsSheetTest, BackClosesTheConfirmFirstAndForgetsItsAction)
+{
+    SettingsSheet& opened = open(QStringLiteral("game"));
+    QSignalSpy restarted(&opened, &SettingsSheet::restart_requested);
+    tap_text(QStringLiteral("Restart"));
+    ASSERT_TRUE(opened.confirm_layer()->is_open());
+    press_back();
+    EXPECT_FALSE(opened.confirm_layer()->is_open());
+    EXPECT_TRUE(opened.is_open());
+    press_back();
+    EXPECT_FALSE(opened.is_open());
+    EXPECT_EQ(restarted.count(), 0);
+}
+
+TEST_F(SettingsSheetTest, RestartAsksFirstAndCancelKeepsTheRoom)
+{
+    start();
+    shell->show_screen(QStringLiteral("game"));
+    shell->game()->start_level(0);
+    SettingsSheet& opened = open(QStringLiteral("game"));
+    QSignalSpy restarted(&opened, &SettingsSheet::restart_requested);
+    tap_text(QStringLiteral("Restart"));
+    EXPECT_NE(label_with(opened.confirm_layer(), QStringLiteral("Restart room?")), nullptr);
+    EXPECT_NE(label_with(opened.confirm_layer(), QStringLiteral("This clears the current board and timer.")), nullptr);
+    tap(button(opened.confirm_layer(), QStringLiteral("Cancel")));
+    EXPECT_FALSE(opened.confirm_layer()->is_open());
+    EXPECT_TRUE(opened.is_open());
+    EXPECT_TRUE(shell->game()->ui_paused());
+    EXPECT_EQ(restarted.count(), 0);
+}
+
+TEST_F(SettingsSheetTest, RestartConfirmedRestartsTheRoomAndClosesTheSheet)
+{
+    SettingsSheet& opened = open(QStringLiteral("game"));
+    QSignalSpy restarted(&opened, &SettingsSheet::restart_requested);
+    tap_text(QStringLiteral("Restart"));
+    tap(button(opened.confirm_layer(), QStringLiteral("Restart")));
+    EXPECT_EQ(restarted.count(), 1);
+    EXPECT_FALSE(opened.is_open());
+    EXPECT_FALSE(opened.confirm_layer()->is_open());
+    EXPECT_FALSE(shell->game()->ui_paused());
+}
+
+TEST_F(SettingsSheetTest, LobbyShowsTheLobbyAtOnceWithNoConfirm)
+{
+    start();
+    shell->show_screen(QStringLiteral("guest_book"));
+    shell->show_screen(QStringLiteral("game"));
+    SettingsSheet& opened = open(QStringLiteral("game"));
+    tap_text(QStringLiteral("Lobby"));
+    EXPECT_FALSE(opened.is_open());
+    EXPECT_FALSE(opened.confirm_layer()->is_open());
+    EXPECT_EQ(shell->current(), QStringLiteral("home"));
+    EXPECT_TRUE(shell->nav_stack().isEmpty());
+    EXPECT_FALSE(shell->game()->ui_paused());
+}
+
+TEST_F(SettingsSheetTest, HowToPlayClosesTheSheetAndOpensTheRulebook)
+{
+    SettingsSheet& opened = open();
+    tap_text(QStringLiteral("How to play"));
+    EXPECT_FALSE(opened.is_open());
+    EXPECT_EQ(shell->current(), QStringLiteral("rules"));
+}
+
+TEST_F(SettingsSheetTest, OpensOnItsOwnListWhenAPickerWasLeftOpenByBack)
+{
+    SettingsSheet& opened = open();
+    tap_text(QStringLiteral("Wallpaper: Cream"));
+    press_back();
+    ASSERT_FALSE(opened.is_open());
+    open();
+    EXPECT_FALSE(opened.wallpaper_picker()->is_open());
+    KitButton* close = button(&opened, QStringLiteral("Close"));
+    EXPECT_EQ(shell->childAt(centre_of(close)), close);
+}
 
 }  // namespace
 }  // namespace tuckery

@@ -1,4 +1,5 @@
 #include "Samples.h"
+#include "SheetSample.h"
 
 #include "ui/MiniDiagram.h"
 #include "ui/RatPortrait.h"
@@ -25,6 +26,13 @@ const std::vector<Sample>& samples()
         {"rules", "the rulebook, top", [] { return shell_sample("rules"); }},
         {"profile", "the profile", [] { return shell_sample("profile"); }},
         {"streak", "the streak screen", [] { return shell_sample("streak"); }},
+        {"sheet-home", "the settings sheet over the lobby", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home"); }},
+        {"sheet-home-end", "the settings sheet scrolled to its last rows", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", "", true); }},
+        {"sheet-game", "the settings sheet over the game screen", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "game"); }},
+        {"sheet-difficulty", "the settings sheet's difficulty picker", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", "Difficulty: Normal"); }},
+        {"sheet-wallpaper", "the settings sheet's wallpaper picker", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", "Wallpaper: Cream"); }},
+        {"sheet-reset", "the settings sheet's reset confirm", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", "›", true); }},
+        {"sheet-restart", "the settings sheet's restart confirm", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "game", "Restart"); }},
     };
     return all;
 }

@@ -1,0 +1,46 @@
+#include "SheetSample.h"
+
+#include "screens/Main.h"
+#include "screens/SettingsSheet.h"
+#include "ui/FrameClock.h"
+#include "ui/KitButton.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace tuckery::render {
+
+void open_sheet_sample(QWidget* widget, const char* mode, const char* press, bool to_end)
+{
+    auto* shell = qobject_cast<Main*>(widget);
+    if (!shell) {
+        return;
+    }
+    const QString name = QString::fromLatin1(mode);
+    if (name == QStringLiteral("game")) {
+        shell->show_screen(QStringLiteral("game"), false);
+    }
+    shell->open_settings(name);
+    SettingsSheet* sheet = shell->settings_sheet();
+    QApplication::processEvents();
+    if (to_end) {
+        sheet->list()->verticalScrollBar()->setValue(sheet->list()->verticalScrollBar()->maximum());
+    }
+    const QString text = QString::fromUtf8(press);
+    if (!text.isEmpty()) {
+        for (KitButton* button : sheet->findChildren<KitButton*>()) {
+            if (button->text() == text && button->isVisibleTo(sheet)) {
+                button->click();
+                break;
+            }
+        }
+    }
+    // The frames of the rise and the fades, at once.
+    for (int frame = 0; frame < 4; ++frame) {
+        FrameClock::instance().tick(1.0);
+    }
+    QApplication::processEvents();
+}
+
+}  // namespace tuckery::render
