@@ -53,6 +53,14 @@ protected:
 // The board in a shown, active window with keyboard focus, on a save in the given mode.
 class BoardKeyboardTest : public ::testing::Test {
 protected:
+    // The next test starts as a pointer player would: no focus ring anywhere.
+    ~BoardKeyboardTest() override
+    {
+        if (holder_) {
+            QTest::mouseClick(holder_.get(), Qt::LeftButton, {}, {2, 2});
+        }
+    }
+
     void build(bool double_tap = false)
     {
         save_ = std::make_unique<SaveGame>(data_.path());
