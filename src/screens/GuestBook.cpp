@@ -1,11 +1,431 @@
 #include "screens/GuestBook.h"
 
+#include "collections/Frames.h"
+#include "collections/Guests.h"
+#include "core/Clock.h"
+#include "save/SaveGame.h"
+#include "ui/DragScroll.h"
+#include "ui/KineticScroll.h"
+#include "ui/KitButton.h"
+#include "ui/Overlay.h"
+#include "ui/Panel.h"
+#include "ui/Picture.h"
+#include "ui/UI.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace tuckery {
+namespace {
 
-GuestBook::GuestBook(QWidget* parent) : QWidget(parent) {}
+constexpr int CRUMB_FRAME = 56;
+constexpr int CRUMB_HEAD = 44;
+constexpr int DETAIL_PORTRAIT = 180;
+constexpr int CLOSE_HEIGHT = 44;
+// Visits that reveal the story lines, in order; any line after the third waits for the last.
+constexpr std::array<int, 3> STORY_THRESHOLDS = {0, 3, 7};
+constexpr Color DETAIL_SCRIM = {0.18, 0.12, 0.08, 0.52};
 
-void GuestBook::refresh() {}
+const QString TAP_HINT = QStringLiteral("Tap a guest to read their card.");
 
-bool GuestBook::_try_close_detail() { return false; }
+QString text_of(const json& record, const char* key) { return QString::fromStdString(Json::to_text(Json::get(record, key))); }
+
+std::string id_of(const json& record) { return Json::to_text(Json::get(record, "id")); }
+
+std::int64_t now_ms() { return Clock::now().monotonic_ms(); }
+
+QLabel* left_label(const QString& text, int size, const Color& color)
+{
+    QLabel* label = UI::label(text, size, color);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+// A list that scrolls vertically only, by dragging, over the screen's own background.
+QScrollArea* drag_list(QWidget* content)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(content);
+    area->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return area;
+}
+
+}  // namespace
+
+GuestBook::GuestBook(QWidget* parent) : QWidget(parent)
+{
+    _build();
+    save_ = SaveGame::instance();
+    if (save_) {
+        progress_link_ = save_->progress_changed.connect([this] { refresh(); });
+    }
+    refresh();
+}
+
+GuestBook::~GuestBook()
+{
+    // A layer still fading in follows the frame clock; closing it lets go of the clock first.
+    detail_layer_->close();
+    // The service normally outlives every screen; only unhook from it while it still runs.
+    if (save_ && SaveGame::instance() == save_) {
+        save_->progress_changed.disconnect(progress_link_);
+    }
+}
+
+// --- Building ------------------------------------------------------------------------------------
+
+void GuestBook::_build()
+{
+    QVBoxLayout* column = UI::column(this, 10);
+    column->setContentsMargins(0, UI::safe_top(), 0, UI::safe_bottom());
+    const auto inset = [](QWidget* widget) {
+        auto* holder = new QWidget;
+        UI::column(holder)->addWidget(widget);
+        holder->setContentsMargins(UI::MARGIN, 0, UI::MARGIN, 0);
+        return holder;
+    };
+    column->addWidget(inset(_build_title_row()));
+    column->addWidget(inset(_build_crumb_card()));
+
+    status_label_ = UI::label(TAP_HINT, 10, Palette::MUTED);
+    status_label_->setMinimumHeight(20);
+    column->addWidget(inset(status_label_));
+
+    grid_ = new QWidget;
+    grid_layout_ = new QGridLayout(grid_);
+    // The side margins live inside the list, so the cards' shadows are not cut at its edges.
+    grid_layout_->setContentsMargins(UI::MARGIN, 2, UI::MARGIN, UI::GAP);
+    grid_layout_->setSpacing(GRID_GAP);
+    for (int c = 0; c < COLUMNS; ++c) {
+        grid_layout_->setColumnStretch(c, 1);
+    }
+    grid_layout_->setAlignment(Qt::AlignTop);
+    scroll_ = drag_list(grid_);
+    scroll_->setAccessibleName(QStringLiteral("Guests"));
+    column->addWidget(scroll_, 1);
+
+    connect(DragScroll::of(scroll_), &DragScroll::drag_started, this, [this] { _dragged = true; });
+    connect(DragScroll::of(scroll_), &DragScroll::drag_finished, this, [this] {
+        _dragged = true;
+        _scroll_ended();
+    });
+    connect(KineticScroll::of(scroll_), &KineticScroll::glide_finished, this, &GuestBook::_scroll_ended);
+
+    _build_detail();
+}
+
+QWidget* GuestBook::_build_title_row()
+{
+    auto* row = new QWidget;
+    QHBoxLayout* layout = UI::row(row, 10);
+    KitButton* back = UI::round_button(QStringLiteral("assets/icons/arrow-left.svg"), 40);
+    back->setAccessibleName(QStringLiteral("Back"));
+    connect(back, &QPushButton::clicked, this, &GuestBook::back_pressed);
+    layout->addWidget(back);
+
+    QLabel* title = UI::heading(QStringLiteral("The Guest Book"), 22);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(title, 1);
+
+    progress_label_ = UI::label(QString(), 10, Palette::MUTED);
+    progress_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    progress_label_->setWordWrap(false);
+    progress_label_->setMinimumWidth(70);
+    layout->addWidget(progress_label_);
+    return row;
+}
+
+QWidget* GuestBook::_build_crumb_card()
+{
+    Panel* card = UI::panel(Palette::PAPER, 18, 10);
+    QHBoxLayout* layout = UI::row(card, 12);
+
+    frame_holder_ = new QWidget;
+    frame_holder_->setFixedSize(CRUMB_FRAME, CRUMB_FRAME);
+    UI::column(frame_holder_);
+    crumb_head_ = new Picture("art/crumb_head.png");
+    crumb_head_->setFixedSize(CRUMB_HEAD, CRUMB_HEAD);
+    layout->addWidget(frame_holder_, 0, Qt::AlignVCenter);
+
+    auto* texts = new QWidget;
+    QVBoxLayout* lines = UI::column(texts, 2);
+    QLabel* name = UI::heading(QStringLiteral("Crumb"), 16);
+    name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lines->addWidget(name);
+    lines->addWidget(left_label(QStringLiteral("Innkeeper · always in"), 10, Palette::MUTED));
+    layout->addWidget(texts, 1, Qt::AlignVCenter);
+    card->setAccessibleName(QStringLiteral("Crumb, Innkeeper, always in"));
+    return card;
+}
+
+void GuestBook::_build_detail()
+{
+    Overlay::Look look;
+    look.scrim = DETAIL_SCRIM;
+    // A release on the scrim closes the card, through the guard; a press alone does nothing.
+    look.closes_on_scrim = false;
+    detail_layer_ = new Overlay(this, look);
+    detail_layer_->installEventFilter(this);
+    detail_layer_->panel()->setFixedSize(DETAIL_MIN, DETAIL_MIN);
+
+    auto* body = new QWidget;
+    QVBoxLayout* column = UI::column(body, 6);
+    column->setContentsMargins(2, 2, 2, 8);
+    detail_portrait_ = new Picture("");
+    detail_portrait_->setFixedSize(DETAIL_PORTRAIT, DETAIL_PORTRAIT);
+    column->addWidget(detail_portrait_, 0, Qt::AlignHCenter);
+    detail_name_ = UI::heading(QString(), 22);
+    column->addWidget(detail_name_);
+    detail_role_ = UI::label(QString(), 13);
+    column->addWidget(detail_role_);
+    detail_looks_ = UI::label(QString(), 11, Palette::MUTED);
+    column->addWidget(detail_looks_);
+    detail_sketch_ = UI::label(QString(), 12);
+    detail_sketch_->setMinimumHeight(38);
+    column->addWidget(detail_sketch_);
+    detail_snack_ = UI::label(QString(), 11, Palette::MUTED);
+    column->addWidget(detail_snack_);
+    detail_check_in_ = UI::label(QString(), 10, Palette::MUTED);
+    column->addWidget(detail_check_in_);
+    column->addSpacing(6);
+    QLabel* story = UI::heading(QStringLiteral("Story"), 16);
+    story->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    column->addWidget(story);
+    detail_story_box_ = new QWidget;
+    UI::column(detail_story_box_, 8);
+    column->addWidget(detail_story_box_);
+    column->addStretch(1);
+
+    detail_scroll_ = drag_list(body);
+    UI::pass_scroll_input(body);
+    KineticScroll::of(detail_scroll_);
+    detail_layer_->content()->addWidget(detail_scroll_, 1);
+
+    KitButton* close = UI::button(QStringLiteral("Close"), false, CLOSE_HEIGHT);
+    UI::set_font_size(close, 16);
+    connect(close, &QPushButton::clicked, this, [this] { _try_close_detail(); });
+    detail_layer_->content()->addWidget(close);
+}
+
+// --- Refresh -------------------------------------------------------------------------------------
+
+void GuestBook::refresh()
+{
+    if (!grid_) {
+        return;
+    }
+    _refresh_crumb_frame();
+
+    const int kept = _scroll_offset();
+    for (GuestCard* card : std::as_const(cards_)) {
+        delete card;
+    }
+    cards_.clear();
+
+    const json& guests = Guests::all();
+    progress_label_->setText(
+        QStringLiteral("%1/%2").arg(save_ ? save_->unlocked_count(guests) : 0).arg(static_cast<int>(guests.size())));
+    progress_label_->setAccessibleName(progress_label_->text() + QStringLiteral(" guests checked in"));
+
+    const auto handler = [this](GuestCard* card, GuestCard::Input input, QMouseEvent* event) {
+        _card_input(card, input, event);
+    };
+    int index = 0;
+    for (const json& record : guests) {
+        const bool locked = !save_ || !save_->is_guest_unlocked(id_of(record));
+        auto* card = new GuestCard(record, locked, pictures_, handler);
+        grid_layout_->addWidget(card, index / COLUMNS, index % COLUMNS);
+        card->show();  // at once, not on the next pass of the event loop: it takes taps now
+        cards_.append(card);
+        ++index;
+    }
+    UI::pass_scroll_input(grid_);
+    // The same cards take the same room, so the list can go back to where it was at once.
+    grid_layout_->activate();
+    scroll_->verticalScrollBar()->setValue(kept);
+}
+
+void GuestBook::_refresh_crumb_frame()
+{
+    const std::string selected = save_ ? save_->selected_frame() : std::string(Frames::PLAIN_ID);
+    if (crumb_frame_ && selected == crumb_frame_id_) {
+        return;
+    }
+    Panel* frame = UI::frame_panel(selected, CRUMB_FRAME);
+    frame->setFixedSize(CRUMB_FRAME, CRUMB_FRAME);
+    UI::column(frame)->addWidget(crumb_head_, 0, Qt::AlignCenter);
+    crumb_head_->show();
+    frame_holder_->layout()->addWidget(frame);
+    delete crumb_frame_;
+    crumb_frame_ = frame;
+    crumb_frame_id_ = selected;
+}
+
+// --- Telling taps from drags ---------------------------------------------------------------------
+
+int GuestBook::_scroll_offset() const { return scroll_->verticalScrollBar()->value(); }
+
+void GuestBook::_scroll_ended() { _suppress_until = std::max(_suppress_until, now_ms() + DRAG_SUPPRESS_MS); }
+
+void GuestBook::_card_input(GuestCard* card, GuestCard::Input input, const QMouseEvent* event)
+{
+    const QPointF at = event->globalPosition();
+    if (input == GuestCard::Input::Move) {
+        if (_press_active && std::hypot(at.x() - _press_pos.x(), at.y() - _press_pos.y()) > TAP_MAX_MOVE) {
+            _dragged = true;
+        }
+        return;
+    }
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const std::int64_t now = now_ms();
+    if (input == GuestCard::Input::Press) {
+        _press_active = true;
+        _press_at = now;
+        _press_pos = at;
+        _press_scroll = _scroll_offset();
+        _dragged = false;
+        return;
+    }
+    if (!_press_active) {
+        return;
+    }
+    _press_active = false;
+    const double moved = std::hypot(at.x() - _press_pos.x(), at.y() - _press_pos.y());
+    const bool scrolled = _dragged || std::abs(_scroll_offset() - _press_scroll) > 1;
+    const bool tap = !scrolled && moved <= TAP_MAX_MOVE && now - _press_at <= TAP_MAX_MS && now >= _suppress_until;
+    if (scrolled) {
+        _suppress_until = now + DRAG_SUPPRESS_MS;
+    }
+    if (tap) {
+        _tap(*card);
+    }
+}
+
+void GuestBook::_tap(const GuestCard& card)
+{
+    if (card.locked()) {
+        const int room = Json::to_int(Json::get(card.guest(), "unlock_room"), 0);
+        _set_status(QStringLiteral("Check in a guest from Room %1 to meet them.").arg(room), Palette::RED);
+        return;
+    }
+    _set_status(TAP_HINT, Palette::MUTED);
+    // A copy: the card may be rebuilt while its detail card is open.
+    _open_detail(json(card.guest()));
+}
+
+void GuestBook::_set_status(const QString& text, const Color& color)
+{
+    status_label_->setText(text);
+    UI::set_text_color(status_label_, color);
+}
+
+// --- The detail card -----------------------------------------------------------------------------
+
+Panel* GuestBook::detail_panel() const { return detail_layer_->panel(); }
+
+void GuestBook::_open_detail(const json& guest)
+{
+    const std::string id = id_of(guest);
+    const bool locked = !save_ || !save_->is_guest_unlocked(id);
+    const QColor accent = GuestCard::accent_of(guest);
+
+    detail_portrait_->set_path(Guests::portrait(id, "cards"));
+    detail_name_->setText(text_of(guest, "name"));
+    detail_role_->setText(QStringLiteral("%1 · %2").arg(text_of(guest, "role"), text_of(guest, "pronouns")));
+    UI::set_text_color(detail_role_, {accent.redF(), accent.greenF(), accent.blueF(), 1.0});
+    detail_looks_->setText(QStringLiteral("%1 coat · %2").arg(text_of(guest, "variety"), text_of(guest, "coat")));
+    detail_sketch_->setText(text_of(guest, "personality"));
+    detail_snack_->setText(QStringLiteral("Favourite snack: %1").arg(text_of(guest, "snack")));
+    const int room = Json::to_int(Json::get(guest, "unlock_room"), 0);
+    QString check_in = room == 0 ? QStringLiteral("Resident · always in") : QStringLiteral("Checked in · Room %1").arg(room);
+    if (!locked) {
+        const int visits = save_->guest_visits(id);
+        check_in += QStringLiteral(" · %1 %2").arg(visits).arg(visits == 1 ? QStringLiteral("visit") : QStringLiteral("visits"));
+    }
+    detail_check_in_->setText(check_in);
+
+    const int window_height = window() ? window()->height() : height();
+    const int tall = std::max(DETAIL_MIN, std::min(DETAIL_MAX_HEIGHT, window_height - DETAIL_WINDOW_ROOM));
+    detail_layer_->panel()->setFixedHeight(locked ? DETAIL_LOCKED_HEIGHT : tall);
+    _fill_story(guest, locked);
+    detail_scroll_->verticalScrollBar()->setValue(0);
+
+    _detail_opened_at = now_ms();
+    detail_layer_->open();
+}
+
+void GuestBook::_fill_story(const json& guest, bool locked)
+{
+    QLayout* lines = detail_story_box_->layout();
+    while (QLayoutItem* item = lines->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const auto add = [lines](const QString& text, int size, const Color& color) {
+        QLabel* line = left_label(text, size, color);
+        lines->addWidget(line);
+    };
+    if (locked) {
+        const int room = Json::to_int(Json::get(guest, "unlock_room"), 0);
+        add(QStringLiteral("??? — check in from Room %1 to hear their story.").arg(room), 11, Palette::MUTED);
+    } else {
+        const json& stories = Json::get(guest, "stories");
+        const int revealed = save_->story_line_count(id_of(guest));
+        int i = 0;
+        for (const json& story : stories.is_array() ? stories : json::array()) {
+            if (i < revealed) {
+                add(QString::fromStdString(Json::to_text(story)), 11, Palette::INK);
+            } else {
+                const int threshold = STORY_THRESHOLDS[std::min<std::size_t>(std::size_t(i), STORY_THRESHOLDS.size() - 1)];
+                add(QStringLiteral("??? · Unlocks after %1 visits").arg(threshold), 10, Palette::MUTED);
+            }
+            ++i;
+        }
+    }
+    UI::pass_scroll_input(detail_story_box_);
+}
+
+bool GuestBook::_try_close_detail()
+{
+    if (!detail_layer_->is_open() || now_ms() - _detail_opened_at < DETAIL_CLOSE_GUARD_MS) {
+        return false;
+    }
+    detail_layer_->close();
+    return true;
+}
+
+bool GuestBook::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == detail_layer_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) {
+            return false;
+        }
+        if (type == QEvent::MouseButtonPress) {
+            // Presses on the panel are the panel's own; only the scrim's release tries to close.
+            scrim_pressed_ = !detail_layer_->panel()->geometry().contains(mouse->position().toPoint());
+        } else if (scrim_pressed_) {
+            scrim_pressed_ = false;
+            _try_close_detail();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 }  // namespace tuckery

@@ -1,0 +1,128 @@
+#include "screens/GuestCard.h"
+
+#include "collections/Guests.h"
+#include "ui/Resources.h"
+#include "ui/UI.h"
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <utility>
+
+namespace tuckery {
+namespace {
+
+constexpr Color VEIL = {0.98, 0.93, 0.84, 0.78};
+constexpr double LOCKED_OPACITY = 0.18;
+// The soft wash of the guest's own colour behind a checked-in guest's picture.
+constexpr double BACKDROP_ALPHA = 0.14;
+constexpr int PORTRAIT_RADIUS = 14;
+constexpr int CARD_RADIUS = 16;
+constexpr int CARD_MARGIN = 6;
+
+Color color_of(const QColor& color) { return {color.redF(), color.greenF(), color.blueF(), color.alphaF()}; }
+
+QString text_of(const json& guest, const char* key) { return QString::fromStdString(Json::to_text(Json::get(guest, key))); }
+
+class CardPortrait final : public QWidget {
+public:
+    CardPortrait(std::string path, bool locked, QColor accent, PictureCache& pictures)
+        : path_(std::move(path)), locked_(locked), accent_(accent), pictures_(pictures)
+    {
+        setFixedSize(GuestCard::PORTRAIT);
+        if (locked_) {
+            QLabel* mark = UI::heading(QStringLiteral("???"), 22, Palette::INK);
+            UI::column(this)->addWidget(mark, 0, Qt::AlignCenter);
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), PORTRAIT_RADIUS, PORTRAIT_RADIUS);
+        if (!locked_) {
+            QColor wash = accent_;
+            wash.setAlphaF(BACKDROP_ALPHA);
+            painter.fillPath(shape, wash);
+        }
+        const QImage& picture = pictures_.get(path_, size(), devicePixelRatioF());
+        painter.setOpacity(locked_ ? LOCKED_OPACITY : 1.0);
+        painter.drawImage(QPointF(0, 0), picture);
+        if (locked_) {
+            painter.setOpacity(1.0);
+            painter.fillPath(shape, UI::qcolor(VEIL));
+        }
+    }
+
+private:
+    std::string path_;
+    bool locked_;
+    QColor accent_;
+    PictureCache& pictures_;
+};
+
+}  // namespace
+
+const QImage& PictureCache::get(const std::string& path, QSize size, qreal device_pixel_ratio)
+{
+    const auto key = std::make_tuple(path, size.width(), size.height(), device_pixel_ratio);
+    auto found = images_.find(key);
+    if (found == images_.end()) {
+        found = images_.emplace(key, Resources::picture(path, size, device_pixel_ratio)).first;
+    }
+    return found->second;
+}
+
+QColor GuestCard::accent_of(const json& guest)
+{
+    const QColor accent(text_of(guest, "accent"));
+    return accent.isValid() ? accent : QColor(DEFAULT_ACCENT);
+}
+
+GuestCard::GuestCard(json guest, bool locked, PictureCache& pictures, Handler handler)
+    : Panel(UI::_panel_style(Palette::PAPER, CARD_RADIUS, CARD_MARGIN)), guest_(std::move(guest)), locked_(locked),
+      handler_(std::move(handler))
+{
+    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setCursor(Qt::PointingHandCursor);
+
+    const std::string id = Json::to_text(Json::get(guest_, "id"));
+    const QColor accent = accent_of(guest_);
+    const int room = Json::to_int(Json::get(guest_, "unlock_room"), 0);
+    const QString name = text_of(guest_, "name");
+    const QString role = text_of(guest_, "role");
+
+    QVBoxLayout* column = UI::column(this, 3);
+    column->addWidget(new CardPortrait(Guests::portrait(id), locked_, accent, pictures), 0, Qt::AlignHCenter);
+    column->addSpacing(2);
+    column->addWidget(UI::heading(locked_ ? QStringLiteral("???") : name, 12));
+    const QString second = locked_ ? QStringLiteral("Room %1").arg(room) : role;
+    column->addWidget(UI::label(second, 9, locked_ ? Palette::MUTED : color_of(accent)));
+    column->addStretch(1);
+
+    setAccessibleName(locked_ ? QStringLiteral("Locked guest: check in from Room %1").arg(room)
+                              : QStringLiteral("%1, %2").arg(name, role));
+}
+
+void GuestCard::_forward(Input input, QMouseEvent* event)
+{
+    // The card keeps the press, so its motion and release come back here too.
+    event->accept();
+    if (handler_) {
+        handler_(this, input, event);
+    }
+}
+
+void GuestCard::mousePressEvent(QMouseEvent* event) { _forward(Input::Press, event); }
+
+void GuestCard::mouseMoveEvent(QMouseEvent* event) { _forward(Input::Move, event); }
+
+void GuestCard::mouseReleaseEvent(QMouseEvent* event) { _forward(Input::Release, event); }
+
+}  // namespace tuckery
