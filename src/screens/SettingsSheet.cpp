@@ -186,7 +186,14 @@ SettingsSheet::SettingsSheet(QWidget* parent) : QWidget(parent)
     hide();
 }
 
-SettingsSheet::~SettingsSheet() { _stop_slide(); }
+SettingsSheet::~SettingsSheet()
+{
+    _stop_slide();
+    // A layer still fading in holds the frame clock; closing lets go of it before it is gone.
+    for (Overlay* layer : {difficulty_picker_, wallpaper_picker_, confirm_layer_}) {
+        layer->close();
+    }
+}
 
 void SettingsSheet::_build()
 {

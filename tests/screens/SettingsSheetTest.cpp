@@ -307,6 +307,7 @@ TEST_F(SettingsSheetTest, ARefreshShowsSettingsChangedElsewhereAndTheHoldRowFoll
 
     // A press on the faded slider moves nothing.
     const double hold = stored("hold_seconds").get<double>();
+    reveal(opened.hold_slider());
     QTest::mouseClick(window(), Qt::LeftButton, {},
                       opened.hold_slider()->mapTo(shell.get(), QPoint(opened.hold_slider()->width() - 4, 16)));
     EXPECT_EQ(stored("hold_seconds"), json(hold));
