@@ -8,6 +8,10 @@
 
 namespace tuckery::render {
 
+QWidget* home_progress_sample();                                      // HomeSample.cpp
+void home_open_event(QWidget* shell);                                 // HomeSample.cpp
+void home_cycle_to_long_line(QWidget* shell);                         // HomeSample.cpp
+
 const std::vector<Sample>& samples()
 {
     static const std::vector<Sample> all = {
@@ -21,6 +25,10 @@ const std::vector<Sample>& samples()
         {"board-mid", "the board in mid-game: guests, a clash, crosses", [] { return board_sample("mid"); }},
         {"board-solved", "the board with room 1 solved", [] { return board_sample("solved"); }},
         {"home", "the lobby on a fresh save", [] { return shell_sample("home"); }},
+        {"home-progress", "the lobby mid-campaign: a streak, a framed guest avatar, an event gift ready", home_progress_sample},
+        {"home-event", "the lobby's hotel-event dialog with its gift ready", home_progress_sample, home_open_event},
+        {"home-cycling", "the lobby cycling on a guest with a long story line", [] { return shell_sample("home"); },
+         home_cycle_to_long_line},
         {"game", "the game screen, fresh", [] { return shell_sample("game"); }},
         {"guest-book", "the Guest Book", [] { return shell_sample("guest_book"); }},
         {"rules", "the rulebook, top", [] { return shell_sample("rules"); }},
