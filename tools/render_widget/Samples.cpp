@@ -16,6 +16,7 @@ const std::vector<Sample>& samples()
 {
     static const std::vector<Sample> all = {
         {"kit", "headings, body text, buttons, icons, panels and frames", kit_sample},
+        {"kit-keys", "the kit after a Tab: a button's focus ring", kit_sample, kit_keys},
         {"diagram-row", "rule diagram: one per floor", [] { return new MiniDiagram(QStringLiteral("row")); }},
         {"diagram-col", "rule diagram: one per corridor", [] { return new MiniDiagram(QStringLiteral("col")); }},
         {"diagram-region", "rule diagram: one per room", [] { return new MiniDiagram(QStringLiteral("region")); }},
@@ -24,6 +25,7 @@ const std::vector<Sample>& samples()
         {"board", "the board in room 1, fresh", [] { return board_sample("fresh"); }},
         {"board-mid", "the board in mid-game: guests, a clash, crosses", [] { return board_sample("mid"); }},
         {"board-solved", "the board with room 1 solved", [] { return board_sample("solved"); }},
+        {"board-keys", "the board played from the keys: the focus ring", [] { return board_sample("mid"); }, board_keys},
         {"home", "the lobby on a fresh save", [] { return shell_sample("home"); }},
         {"home-progress", "the lobby mid-campaign: a streak, a framed guest avatar, an event gift ready", home_progress_sample},
         {"home-event", "the lobby's hotel-event dialog with its gift ready", home_progress_sample, home_open_event},
