@@ -42,7 +42,7 @@ constexpr int RULE_CHIP_H = 42;
 constexpr int RULE_DIAGRAM = 30;
 constexpr int RULE_CAPTION_SIZE = 10;
 constexpr int RULE_CAPTION_W = 58;
-constexpr int RULE_GAP = 12;
+constexpr int RULE_GAP = 6;
 constexpr int LEGEND_GAP = 6;
 constexpr int BOARD_MIN = 300;
 constexpr int STATUS_SIZE = 12;
@@ -54,8 +54,6 @@ constexpr Color WIN_SCRIM = {0.18, 0.12, 0.08, 0.48};
 constexpr int WIN_RADIUS = 26;
 constexpr int WIN_MARGIN = 18;
 constexpr int WIN_MIN_W = 320;
-// The screen's column less its side margins: a long story line wraps instead of widening the panel.
-constexpr int WIN_MAX_W = 360 - 2 * SIDE_MARGIN;
 constexpr int WIN_HEAD = 110;
 constexpr int WIN_TITLE_SIZE = 26;
 constexpr int WIN_DETAIL_SIZE = 13;
@@ -108,7 +106,8 @@ Panel* rule_chip(const RuleChip& rule)
     Panel* chip = UI::panel(Palette::PAPER, 12, 5);
     chip->setMinimumSize(RULE_CHIP_W, RULE_CHIP_H);
     chip->setAccessibleName(caption);
-    QHBoxLayout* row = UI::row(chip, 6);
+    chip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QHBoxLayout* row = UI::row(chip, 4);
     auto* diagram = new MiniDiagram(QString::fromLatin1(rule.diagram));
     diagram->setFixedSize(RULE_DIAGRAM, RULE_DIAGRAM);
     row->addWidget(diagram, 0, Qt::AlignVCenter);
@@ -156,6 +155,8 @@ Game::~Game()
     if (frame_id_ != 0) {
         FrameClock::instance().unsubscribe(frame_id_);
     }
+    // A layer still fading in follows the frame clock; closing it ends that before it goes.
+    overlay_->close();
 }
 
 // --- Building ------------------------------------------------------------------------------------
@@ -251,16 +252,18 @@ QWidget* Game::_build_rule_strip()
     rule_strip_->setObjectName(QStringLiteral("rule_strip"));
     rule_strip_->setAccessibleName(QStringLiteral("House rules"));
     QHBoxLayout* row = UI::row(rule_strip_, RULE_GAP);
-    row->setAlignment(Qt::AlignCenter);
     for (const RuleChip& rule : RULE_CHIPS) {
-        row->addWidget(rule_chip(rule));
+        row->addWidget(rule_chip(rule), 1);
     }
     return rule_strip_;
 }
 
 void Game::_build_overlay()
 {
-    overlay_ = new Overlay(this, Overlay::Look{.scrim = WIN_SCRIM,
+    // The veil covers the whole window, not just the screen's column, so it lies on the screen's
+    // parent when there is one; it still shows only while this screen does.
+    QWidget* host = parentWidget() ? parentWidget() : this;
+    overlay_ = new Overlay(host, Overlay::Look{.scrim = WIN_SCRIM,
                                                .panel = Palette::CREAM,
                                                .radius = WIN_RADIUS,
                                                .margin = WIN_MARGIN,
@@ -268,7 +271,9 @@ void Game::_build_overlay()
                                                .closes_on_scrim = false});
     overlay_->setObjectName(QStringLiteral("overlay"));
     overlay_->panel()->setMinimumWidth(WIN_MIN_W);
-    overlay_->panel()->setMaximumWidth(WIN_MAX_W);
+    if (host != this) {
+        host->installEventFilter(this);  // the panel's widest follows the window
+    }
     QVBoxLayout* content = overlay_->content();
 
     QWidget* head = nullptr;
@@ -575,13 +580,26 @@ json Game::_story_visit(int room_number)
 
 void Game::_open_win()
 {
-    overlay_->open();
-    win_next_->setFocus(Qt::OtherFocusReason);
+    if (isVisible()) {
+        _fit_win_panel();
+        overlay_->open();
+    } else {
+        win_parked_ = true;  // the wait ended while another screen shows
+    }
+}
+
+// As wide as the window allows, less the screen's side margins: a large text scale keeps the
+// title on one line where it can, and a long story line wraps instead of running off.
+void Game::_fit_win_panel()
+{
+    const int room = overlay_->parentWidget() ? overlay_->parentWidget()->width() - 2 * SIDE_MARGIN : WIN_MIN_W;
+    overlay_->panel()->setMaximumWidth(std::max(WIN_MIN_W, room));
 }
 
 void Game::_clear_win()
 {
     win_shown_ = false;
+    win_parked_ = false;
     overlay_->close();
     _follow_frames();
 }
@@ -641,6 +659,9 @@ void Game::keyPressEvent(QKeyEvent* event)
 
 bool Game::eventFilter(QObject* watched, QEvent* event)
 {
+    if (overlay_ && watched == overlay_->parentWidget() && event->type() == QEvent::Resize) {
+        _fit_win_panel();
+    }
     if (watched == board_ && event->type() == QEvent::KeyPress && _hint_key(static_cast<QKeyEvent*>(event))) {
         return true;
     }
@@ -767,6 +788,12 @@ void Game::_frame_step()
 void Game::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (win_parked_) {
+        win_parked_ = false;
+        if (win_shown_) {
+            _open_win();
+        }
+    }
     _follow_frames();
 }
 
@@ -774,6 +801,11 @@ void Game::hideEvent(QHideEvent* event)
 {
     _take_time();
     QWidget::hideEvent(event);
+    // Another screen in front (the Guest Book from the overlay): the overlay waits for our return.
+    if (overlay_->parentWidget() != this && overlay_->is_open()) {
+        overlay_->close();
+        win_parked_ = true;
+    }
     _follow_frames();
 }
 

@@ -110,6 +110,7 @@ private:
     void _refresh_count();
     json _story_visit(int room_number);
     void _open_win();
+    void _fit_win_panel();
     void _clear_win();
     void _make_free_list(std::int64_t seed);
 
@@ -137,6 +138,7 @@ private:
     std::int64_t elapsed_ms_ = 0;
     bool win_shown_ = false;
     unsigned win_serial_ = 0;  // one per solve, so only the latest solve's wait opens the overlay
+    bool win_parked_ = false;  // the overlay is due when this screen shows again
     bool restoring_ = false;
     bool ui_paused_ = false;
     bool clock_shown_ = true;

@@ -9,6 +9,8 @@
 namespace tuckery {
 
 class LegendChip : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int SIZE = 32;
     static constexpr int PORTRAIT = 28;

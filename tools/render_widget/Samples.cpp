@@ -8,6 +8,8 @@
 
 namespace tuckery::render {
 
+QWidget* game_sample(const std::string& moment);  // GameSample.cpp
+void game_sample_settle(QWidget* shell);          // GameSample.cpp
 QWidget* home_progress_sample();                                      // HomeSample.cpp
 void home_open_event(QWidget* shell);                                 // HomeSample.cpp
 void home_cycle_to_long_line(QWidget* shell);                         // HomeSample.cpp
@@ -32,6 +34,11 @@ const std::vector<Sample>& samples()
         {"home-cycling", "the lobby cycling on a guest with a long story line", [] { return shell_sample("home"); },
          home_cycle_to_long_line},
         {"game", "the game screen, fresh", [] { return shell_sample("game"); }},
+        {"game-fresh", "the game screen in room 1, fresh", [] { return game_sample("fresh"); }, game_sample_settle},
+        {"game-mid", "the game screen mid-game: guests, a clash, crosses", [] { return game_sample("mid"); }, game_sample_settle},
+        {"game-win", "the win overlay of a campaign room", [] { return game_sample("campaign"); }, game_sample_settle},
+        {"game-win-daily", "the win overlay of the daily room", [] { return game_sample("daily"); }, game_sample_settle},
+        {"game-win-free", "the win overlay of a free-play room", [] { return game_sample("free"); }, game_sample_settle},
         {"guest-book", "the Guest Book", [] { return shell_sample("guest_book"); }},
         {"rules", "the rulebook, top", [] { return shell_sample("rules"); }},
         {"profile", "the profile", [] { return shell_sample("profile"); }},

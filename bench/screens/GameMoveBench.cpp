@@ -1,0 +1,69 @@
+// One move on the game screen, end to end: a real right click on the shown board, the board
+// model's move, the change handler writing the whole save file, and the repaint that follows.
+
+#include "core/ResourceStore.h"
+#include "save/SaveGame.h"
+#include "screens/Game.h"
+#include "ui/BoardWidget.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace tuckery {
+namespace {
+
+const std::filesystem::path SOURCE_DIR = TUCKERY_SOURCE_DIR;
+
+// A cell of the room whose rat breaks no rule with the clues, so the move is a plain one.
+QPointF quiet_cell(const Board& board)
+{
+    for (int r = 0; r < board.n(); ++r) {
+        for (int c = 0; c < board.n(); ++c) {
+            bool clear = board.cell({r, c}) == Board::EMPTY;
+            for (const Cell& clue : board.clues()) {
+                clear = clear && clue.row != r && clue.col != c && std::abs(clue.row - r) > 1 &&
+                        board.regions()[r][c] != board.regions()[clue.row][clue.col];
+            }
+            if (clear) {
+                const RectF rect = board._cell_rect(r, c);
+                return {rect.x + rect.w / 2, rect.y + rect.h / 2};
+            }
+        }
+    }
+    return {};
+}
+
+void BM_GameMoveEndToEnd(benchmark::State& state)
+{
+    const ScopedResourceStore scoped(SOURCE_DIR);
+    QTemporaryDir folder;
+    SaveGame save(folder.path().toStdString());
+    Game game;
+    game.resize(360, 844);
+    game.show();
+    game.start_level(0);
+    QApplication::processEvents();  // the first paint lays the grid out
+
+    BoardWidget* widget = game.board_widget();
+    const QPointF cell = quiet_cell(widget->board());
+    const QPointF global = widget->mapToGlobal(cell);
+    for (auto _ : state) {
+        QMouseEvent press(QEvent::MouseButtonPress, cell, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, cell, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &release);
+        QApplication::processEvents();  // the repaint of what the move changed
+    }
+    state.counters["save_bytes"] = double(std::filesystem::file_size(save.path()));
+}
+BENCHMARK(BM_GameMoveEndToEnd)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tuckery
