@@ -20,6 +20,7 @@
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <filesystem>
@@ -585,6 +586,19 @@ TEST_F(RulebookTest, ASwipeOnAParagraphOrAButtonScrollsThePage)
     EXPECT_EQ(status(), DOUBLE_TAP_HINT);
 }
 
+TEST_F(RulebookTest, TheWheelScrollsThePageThoughItShowsNoBar)
+{
+    open_rules();
+    EXPECT_FALSE(rules().scroll()->verticalScrollBar()->isVisible());
+    // A wheel over the text reaches the page's viewport once the text has let it pass.
+    QWidget* viewport = rules().scroll()->viewport();
+    const QPointF at = viewport->rect().center();
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_GT(scrolled(), 0);
+}
+
 TEST_F(RulebookTest, ASwipeThatStartsOnTheBoardLeavesThePageWhereItIs)
 {
     Rulebook& page = open_rules();
@@ -592,8 +606,11 @@ TEST_F(RulebookTest, ASwipeThatStartsOnTheBoardLeavesThePageWhereItIs)
     page.scroll()->verticalScrollBar()->setValue(y_of(page.tutorial_board()) - 40);
     QApplication::processEvents();
     const int at = scrolled();
+    ASSERT_GT(at, 60);  // room to scroll back up
+    QWidget* board_widget = page.tutorial_board();
+    ASSERT_EQ(shell->childAt(board_widget->mapTo(shell.get(), board_widget->rect().center())), board_widget);
     const Grid before = board().cells();
-    swipe_up_from(page.tutorial_board(), 60);
+    swipe_up_from(board_widget, -60);  // a swipe down, which on the page would scroll it back
     EXPECT_EQ(scrolled(), at);
     EXPECT_EQ(board().cells(), before);
 }
