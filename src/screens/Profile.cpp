@@ -1,7 +1,548 @@
 #include "screens/Profile.h"
 
-namespace tuckery {
+#include "collections/Avatars.h"
+#include "collections/Frames.h"
+#include "core/Json.h"
+#include "save/SaveDocument.h"
+#include "save/SaveGame.h"
+#include "screens/NameLimit.h"
+#include "screens/PageColumn.h"
+#include "screens/ProfileCard.h"
+#include "ui/KitButton.h"
+#include "ui/Overlay.h"
+#include "ui/Panel.h"
+#include "ui/Picture.h"
+#include "ui/UI.h"
 
-Profile::Profile(QWidget* parent) : QWidget(parent) {}
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+
+#include <array>
+#include <string_view>
+
+namespace tuckery {
+namespace {
+
+constexpr int NAME_SIZE = 20;
+constexpr int ID_SIZE = 10;
+constexpr int ROLE_SIZE = 11;
+constexpr QSize EDIT_BUTTON = {52, 32};
+constexpr int EDIT_FONT = 11;
+constexpr int STAT_TITLE_SIZE = 10;
+constexpr int STAT_VALUE_SIZE = 16;
+constexpr int STREAK_BUTTON_H = 40;
+constexpr int STREAK_BUTTON_FONT = 14;
+constexpr int HEADING_SIZE = 18;
+constexpr int ACHIEVEMENT_SIZE = 11;
+constexpr int TAB_H = 38;
+constexpr int TAB_FONT = 15;
+constexpr int GRID_GAP = 12;
+constexpr int STATUS_SIZE = 11;
+constexpr int STATUS_MIN_H = 22;
+constexpr int ACTION_H = 46;
+constexpr int ACTION_FONT = 17;
+constexpr int RENAME_PANEL_MIN_W = 300;
+constexpr QSize RENAME_FIELD = {260, 44};
+constexpr int RENAME_FIELD_FONT = 16;
+constexpr int RENAME_BUTTON_H = 44;
+constexpr int RENAME_TITLE_SIZE = 20;
+
+const QString PICK_TEXT = QStringLiteral("Pick a look, then confirm.");
+const QString PREVIEW_TEXT = QStringLiteral("Preview only — press Confirm to save.");
+const QString DISCARDED_TEXT = QStringLiteral("Changes discarded.");
+const QString UPDATED_TEXT = QStringLiteral("Profile updated.");
+
+struct Achievement {
+    std::string_view key;
+    const char* label;
+};
+
+constexpr std::array<Achievement, 8> ACHIEVEMENTS = {{
+    {"first_room", "First room checked in"},
+    {"ten_rooms", "Ten rooms complete"},
+    {"thirty_rooms", "All thirty rooms"},
+    {"all_guests", "Meet every guest"},
+    {"streak_3", "Three-day streak"},
+    {"streak_7", "Seven-day streak"},
+    {"daily_10", "Ten daily rooms"},
+    {"week_gift", "Opened the week gift"},
+}};
+
+// Progress with nothing done: what a tool without a save service shows.
+class NoProgress final : public ProgressView {
+public:
+    bool is_guest_unlocked(std::string_view) const override { return false; }
+    int rooms_completed() const override { return 0; }
+    int best_streak() const override { return 0; }
+    std::vector<std::string> claimed_event_frames() const override { return {}; }
+};
+
+const ProgressView& progress_of(const SaveGame* save)
+{
+    static const NoProgress none;
+    return save ? static_cast<const ProgressView&>(*save) : none;
+}
+
+QString text_of(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* left_aligned(QLabel* label)
+{
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+KitButton* tab_button(const QString& text, bool current)
+{
+    const Color fill = current ? Palette::GOLD : Palette::PAPER;
+    const KitButton::Look look{UI::_button_style(fill), UI::qcolor(fill.lightened(0.05)), UI::qcolor(fill.darkened(0.07)),
+                               UI::qcolor(fill.lightened(0.05)), UI::qcolor(Palette::INK)};
+    auto* button = new KitButton(text, look);
+    button->setMinimumHeight(TAB_H);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setFont(UI::heading_font());
+    UI::set_font_size(button, TAB_FONT);
+    button->setAccessibleName(current ? text + QStringLiteral(" (shown)") : text);
+    return button;
+}
+
+}  // namespace
+
+Profile::Profile(QWidget* parent) : QWidget(parent)
+{
+    _build();
+    save_ = SaveGame::instance();
+    if (save_) {
+        progress_link_ = save_->progress_changed.connect([this] { refresh(); });
+    }
+    refresh();
+}
+
+Profile::~Profile()
+{
+    // A layer still fading in follows the frame clock; closing it lets go of the clock first.
+    rename_->close();
+    // The service normally outlives every screen; only unhook from it while it still runs.
+    if (save_ && SaveGame::instance() == save_) {
+        save_->progress_changed.disconnect(progress_link_);
+    }
+}
+
+// --- Building ------------------------------------------------------------------------------------
+
+void Profile::_build()
+{
+    QVBoxLayout* layout = UI::column(this, 8);
+    layout->setContentsMargins(0, UI::safe_top(), 0, UI::safe_bottom());
+    KitButton* back = nullptr;
+    layout->addWidget(PageColumn::top_row(QStringLiteral("Profile"), Qt::AlignLeft, &back));
+    connect(back, &QPushButton::clicked, this, &Profile::back_pressed);
+
+    auto* content = new QWidget;
+    QVBoxLayout* column = UI::column(content, 10);
+    column->setContentsMargins(PageColumn::INSET, 4, PageColumn::INSET, PageColumn::INSET * 3);
+    column->addWidget(_build_identity());
+    column->addWidget(_build_stats());
+
+    KitButton* streak = UI::button(QStringLiteral("View daily streak ›"), false, STREAK_BUTTON_H);
+    UI::set_font_size(streak, STREAK_BUTTON_FONT);
+    streak->setAccessibleName(QStringLiteral("View daily streak"));
+    connect(streak, &QPushButton::clicked, this, &Profile::streak_pressed);
+    column->addWidget(streak);
+
+    column->addWidget(_build_achievements());
+    column->addSpacing(4);
+    column->addWidget(_build_tabs());
+    column->addWidget(_build_grids());
+
+    status_ = UI::label(PICK_TEXT, STATUS_SIZE, Palette::MUTED);
+    status_->setMinimumHeight(STATUS_MIN_H);
+    column->addWidget(status_);
+    column->addStretch();
+
+    scroll_ = PageColumn::scroll_area(content);
+    layout->addWidget(scroll_, 1);
+    layout->addWidget(_build_actions());
+
+    _make_cards(Tab::avatar);
+    PageColumn::pass_drags(scroll_);
+    _build_rename();
+}
+
+QWidget* Profile::_build_identity()
+{
+    auto* identity = new QWidget;
+    QVBoxLayout* column = UI::column(identity, 2);
+
+    portrait_ = UI::frame_panel(Frames::PLAIN_ID, PORTRAIT);
+    portrait_->setFixedSize(PORTRAIT, PORTRAIT);
+    portrait_->setAccessibleName(QStringLiteral("Your portrait"));
+    portrait_head_ = new Picture(Avatars::CRUMB_HEAD);
+    portrait_head_->setFixedSize(PORTRAIT_HEAD, PORTRAIT_HEAD);
+    UI::column(portrait_)->addWidget(portrait_head_, 0, Qt::AlignCenter);
+    column->addWidget(portrait_, 0, Qt::AlignHCenter);
+    column->addSpacing(8);
+
+    auto* name_row = new QWidget;
+    QHBoxLayout* row = UI::row(name_row, 8);
+    name_ = left_aligned(UI::heading(QString(), NAME_SIZE));
+    name_->setTextFormat(Qt::PlainText);
+    row->addWidget(name_, 1);
+    KitButton* edit = UI::button(QStringLiteral("Edit"), false, EDIT_BUTTON.height());
+    edit->setFixedSize(EDIT_BUTTON);
+    UI::set_font_size(edit, EDIT_FONT);
+    edit->setAccessibleName(QStringLiteral("Edit name"));
+    connect(edit, &QPushButton::clicked, this, &Profile::_open_rename);
+    row->addWidget(edit, 0, Qt::AlignVCenter);
+    column->addWidget(name_row);
+
+    player_id_ = left_aligned(UI::label(QString(), ID_SIZE, Palette::MUTED));
+    column->addWidget(player_id_);
+    role_ = left_aligned(UI::label(QString(), ROLE_SIZE, Palette::MUTED));
+    column->addWidget(role_);
+    return identity;
+}
+
+QWidget* Profile::_build_stats()
+{
+    auto* stats = new QWidget;
+    QHBoxLayout* row = UI::row(stats, 8);
+    for (const char* title : {"Rooms", "Streak", "Best"}) {
+        Panel* card = UI::panel(Palette::PAPER, 14, 8);
+        QVBoxLayout* lines = UI::column(card, 0);
+        lines->addWidget(UI::label(QString::fromLatin1(title), STAT_TITLE_SIZE, Palette::MUTED));
+        QLabel* value = UI::heading(QString(), STAT_VALUE_SIZE);
+        lines->addWidget(value);
+        stat_values_.append(value);
+        row->addWidget(card, 1);
+    }
+    return stats;
+}
+
+QWidget* Profile::_build_achievements()
+{
+    auto* box = new QWidget;
+    QVBoxLayout* column = UI::column(box, 6);
+    column->addWidget(left_aligned(UI::heading(QStringLiteral("Achievements"), HEADING_SIZE)));
+    for (std::size_t i = 0; i < ACHIEVEMENTS.size(); ++i) {
+        Panel* panel = UI::panel(Palette::WHITE, 12, 9);
+        QLabel* line = left_aligned(UI::label(QString(), ACHIEVEMENT_SIZE, Palette::MUTED));
+        UI::column(panel)->addWidget(line);
+        column->addWidget(panel);
+        achievement_panels_.append(panel);
+        achievement_rows_.append(line);
+    }
+    return box;
+}
+
+QWidget* Profile::_build_tabs()
+{
+    auto* tabs = new QWidget;
+    QHBoxLayout* row = UI::row(tabs, 10);
+    const auto add_pair = [this, row](const QString& text, Tab tab, KitButton* (&pair)[2]) {
+        auto* slot = new QWidget;
+        QHBoxLayout* inside = UI::row(slot);
+        for (int current = 1; current >= 0; --current) {
+            pair[1 - current] = tab_button(text, current == 1);
+            inside->addWidget(pair[1 - current]);
+        }
+        // Pressing the tab already shown does nothing.
+        connect(pair[1], &QPushButton::clicked, this, [this, tab] { _switch_tab(tab); });
+        row->addWidget(slot, 1);
+    };
+    add_pair(QStringLiteral("Avatar"), Tab::avatar, avatar_tab_);
+    add_pair(QStringLiteral("Frame"), Tab::frame, frame_tab_);
+    return tabs;
+}
+
+QWidget* Profile::_build_grids()
+{
+    auto* grids = new QWidget;
+    QVBoxLayout* column = UI::column(grids);
+    for (Tab tab : {Tab::avatar, Tab::frame}) {
+        Grid& grid = _grid(tab);
+        grid.box = new QWidget;
+        auto* layout = new QGridLayout(grid.box);
+        layout->setContentsMargins(0, 4, 0, 4);
+        layout->setSpacing(GRID_GAP);
+        column->addWidget(grid.box, 0, Qt::AlignHCenter);
+    }
+    return grids;
+}
+
+QWidget* Profile::_build_actions()
+{
+    auto* actions = new QWidget;
+    QHBoxLayout* row = UI::row(actions, 10);
+    row->setContentsMargins(PageColumn::INSET, 4, PageColumn::INSET, 0);
+    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, ACTION_H);
+    KitButton* confirm = UI::button(QStringLiteral("Confirm"), true, ACTION_H);
+    for (KitButton* button : {cancel, confirm}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        UI::set_font_size(button, ACTION_FONT);
+        button->setAccessibleName(button->text() == QStringLiteral("Cancel") ? QStringLiteral("Cancel the new look")
+                                                                          : QStringLiteral("Confirm the new look"));
+        row->addWidget(button, 1);
+    }
+    connect(cancel, &QPushButton::clicked, this, &Profile::_cancel);
+    connect(confirm, &QPushButton::clicked, this, &Profile::_confirm);
+    return actions;
+}
+
+void Profile::_build_rename()
+{
+    rename_ = new Overlay(this);
+    rename_->panel()->setMinimumWidth(RENAME_PANEL_MIN_W);
+    QVBoxLayout* content = rename_->content();
+    content->addWidget(UI::heading(QStringLiteral("Edit name"), RENAME_TITLE_SIZE));
+
+    name_field_ = new QLineEdit;
+    name_field_->setFixedSize(RENAME_FIELD);
+    name_field_->setFont(UI::body_font());
+    UI::set_font_size(name_field_, RENAME_FIELD_FONT);
+    name_field_->setValidator(new NameLimit(NAME_FIELD_CHARS, name_field_));
+    name_field_->setAccessibleName(QStringLiteral("Name"));
+    const auto hex = [](const Color& color) { return UI::qcolor(color).name(); };
+    name_field_->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 2px solid %3;"
+                                              " border-radius: 12px; padding: 0 12px; selection-background-color: %4; }"
+                                              " QLineEdit:focus { border-color: %5; }")
+                                   .arg(hex(Palette::WHITE), hex(Palette::INK), hex(Palette::PAPER_DARK),
+                                        hex(Palette::GOLD), hex(Palette::ORANGE)));
+    content->addWidget(name_field_, 0, Qt::AlignHCenter);
+    connect(name_field_, &QLineEdit::returnPressed, this, &Profile::_save_name);
+
+    auto* buttons = new QWidget;
+    QHBoxLayout* row = UI::row(buttons, 10);
+    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, RENAME_BUTTON_H);
+    KitButton* save = UI::button(QStringLiteral("Save"), true, RENAME_BUTTON_H);
+    for (KitButton* button : {cancel, save}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        UI::set_font_size(button, ACTION_FONT);
+        button->setAccessibleName(button->text() == QStringLiteral("Save") ? QStringLiteral("Save the name")
+                                                                        : QStringLiteral("Keep the old name"));
+        row->addWidget(button, 1);
+    }
+    content->addWidget(buttons);
+    connect(cancel, &QPushButton::clicked, rename_, &Overlay::close);
+    connect(save, &QPushButton::clicked, this, &Profile::_save_name);
+}
+
+void Profile::_make_cards(Tab tab)
+{
+    Grid& grid = _grid(tab);
+    if (!grid.cards.empty()) {
+        return;
+    }
+    const json entries = tab == Tab::avatar ? Avatars::all() : Frames::all();
+    auto* layout = static_cast<QGridLayout*>(grid.box->layout());
+    for (const json& entry : entries) {
+        const std::string id = Json::to_text(Json::get(entry, "id"));
+        const std::string head = tab == Tab::avatar ? Avatars::head_path(id) : std::string(Avatars::CRUMB_HEAD);
+        auto* card = new ProfileCard(id, head);
+        const int at = static_cast<int>(grid.cards.size());
+        layout->addWidget(card, at / 2, at % 2);
+        grid.cards.push_back(card);
+        connect(card, &QPushButton::clicked, this, [this, tab, id] { _press_card(tab, id); });
+    }
+    UI::pass_scroll_input(grid.box);
+}
+
+// --- Showing -------------------------------------------------------------------------------------
+
+void Profile::refresh()
+{
+    pending_avatar_ = save_ ? save_->selected_avatar() : std::string(Avatars::CRUMB_ID);
+    pending_frame_ = save_ ? save_->selected_frame() : std::string(Frames::PLAIN_ID);
+
+    stat_values_[0]->setText(QStringLiteral("%1 / 30").arg(save_ ? save_->rooms_completed() : 0));
+    stat_values_[1]->setText(QString::number(save_ ? save_->daily_streak() : 0));
+    stat_values_[2]->setText(QString::number(save_ ? save_->best_streak() : 0));
+    name_->setText(text_of(save_ ? save_->player_name() : std::string(SaveDocument::DEFAULT_NAME)));
+    player_id_->setText(text_of(save_ ? save_->player_id() : std::string()));
+    const std::string avatar_name = Json::to_text(Json::get(Avatars::by_id(pending_avatar_), "name"), "Crumb");
+    role_->setText(QStringLiteral("Avatar: %1").arg(text_of(avatar_name)));
+
+    _show_status(PICK_TEXT, false);
+    _style_tabs();
+    _show_portrait();
+    _rebuild_grid();
+    _show_achievements();
+}
+
+void Profile::_show_status(const QString& text, bool alert)
+{
+    status_->setText(text);
+    UI::set_text_color(status_, alert ? Palette::RED : Palette::MUTED);
+}
+
+void Profile::_show_portrait()
+{
+    if (pending_avatar_ == shown_avatar_ && pending_frame_ == shown_frame_) {
+        return;
+    }
+    portrait_->set_box_style(UI::style_for(pending_frame_, PORTRAIT));
+    portrait_head_->set_path(Avatars::head_path(pending_avatar_));
+    shown_avatar_ = pending_avatar_;
+    shown_frame_ = pending_frame_;
+}
+
+void Profile::_style_tabs()
+{
+    avatar_tab_[0]->setVisible(current_tab_ == Tab::avatar);
+    avatar_tab_[1]->setVisible(current_tab_ != Tab::avatar);
+    frame_tab_[0]->setVisible(current_tab_ == Tab::frame);
+    frame_tab_[1]->setVisible(current_tab_ != Tab::frame);
+}
+
+void Profile::_rebuild_grid()
+{
+    _make_cards(current_tab_);
+    avatar_grid_.box->setVisible(current_tab_ == Tab::avatar);
+    frame_grid_.box->setVisible(current_tab_ == Tab::frame);
+    const ProgressView& progress = progress_of(save_);
+    const bool avatars = current_tab_ == Tab::avatar;
+    const std::string& choice = avatars ? pending_avatar_ : pending_frame_;
+    const json entries = avatars ? Avatars::all() : Frames::all();
+    for (ProfileCard* card : _grid(current_tab_).cards) {
+        const std::string& id = card->id();
+        ProfileCard::State state;
+        state.locked = !(avatars ? Avatars::is_unlocked(id, progress) : Frames::is_unlocked(id, progress));
+        state.veiled = avatars && state.locked;
+        state.frame = avatars ? pending_frame_ : id;
+        json entry;
+        for (const json& candidate : entries) {
+            if (Json::to_text(Json::get(candidate, "id")) == id) {
+                entry = candidate;
+                break;
+            }
+        }
+        const QString name = text_of(Json::to_text(Json::get(entry, "name"), id));
+        state.name = state.veiled ? QStringLiteral("???") : name;
+        if (id == choice) {
+            state.detail = QStringLiteral("Selected");
+            state.detail_color = Palette::GOLD;
+        } else if (!state.locked) {
+            state.detail = QStringLiteral("Unlocked");
+            state.detail_color = Palette::MUTED;
+        } else {
+            state.detail = avatars ? QStringLiteral("Room %1").arg(Json::to_int(Json::get(entry, "room")))
+                                   : text_of(Frames::requirement_text(id));
+            state.detail_color = Palette::RED;
+        }
+        if (state.veiled) {
+            state.spoken = QStringLiteral("Locked avatar: %1").arg(text_of(Avatars::requirement_text(id)));
+        } else if (state.locked) {
+            state.spoken = QStringLiteral("%1, locked: %2").arg(name, state.detail);
+        } else {
+            state.spoken = QStringLiteral("%1, %2").arg(name, state.detail.toLower());
+        }
+        card->set_state(state);
+    }
+}
+
+void Profile::_show_achievements()
+{
+    const json states = save_ ? save_->achievements() : json::object();
+    for (std::size_t i = 0; i < ACHIEVEMENTS.size(); ++i) {
+        const json& state = Json::get(states, ACHIEVEMENTS[i].key);
+        const bool done = state.is_boolean() && state.get<bool>();
+        const QString label = QString::fromUtf8(ACHIEVEMENTS[i].label);
+        QLabel* line = achievement_rows_[static_cast<qsizetype>(i)];
+        line->setText(label + (done ? QStringLiteral(" · Done") : QStringLiteral(" · Locked")));
+        UI::set_text_color(line, done ? Palette::INK : Palette::MUTED);
+        Panel* panel = achievement_panels_[static_cast<qsizetype>(i)];
+        const Color fill = done ? Palette::PAPER : Palette::WHITE;
+        if (panel->box_style().fill != UI::qcolor(fill)) {
+            panel->set_box_style(UI::_panel_style(fill, 12, 9));
+        }
+    }
+}
+
+const std::vector<ProfileCard*>& Profile::cards() const { return _grid(current_tab_).cards; }
+
+ProfileCard* Profile::card(const std::string& id) const
+{
+    for (ProfileCard* card : cards()) {
+        if (card->id() == id) {
+            return card;
+        }
+    }
+    return nullptr;
+}
+
+// --- Choosing a look -----------------------------------------------------------------------------
+
+void Profile::_press_card(Tab tab, const std::string& id)
+{
+    const ProgressView& progress = progress_of(save_);
+    const bool avatars = tab == Tab::avatar;
+    if (!(avatars ? Avatars::is_unlocked(id, progress) : Frames::is_unlocked(id, progress))) {
+        const std::string needs = avatars ? Avatars::requirement_text(id) : Frames::requirement_text(id);
+        _show_status(QStringLiteral("Locked: %1.").arg(text_of(needs)), true);
+        return;
+    }
+    // The grid is restyled only once this press has been delivered to the card in full.
+    QMetaObject::invokeMethod(this, [this, tab, id] { _preview(tab, id); }, Qt::QueuedConnection);
+}
+
+void Profile::_preview(Tab tab, const std::string& id)
+{
+    (tab == Tab::avatar ? pending_avatar_ : pending_frame_) = id;
+    _show_portrait();
+    _rebuild_grid();
+    _show_status(PREVIEW_TEXT, false);
+}
+
+void Profile::_switch_tab(Tab tab)
+{
+    if (tab == current_tab_) {
+        return;
+    }
+    current_tab_ = tab;
+    _style_tabs();
+    _rebuild_grid();
+}
+
+void Profile::_cancel()
+{
+    pending_avatar_ = save_ ? save_->selected_avatar() : std::string(Avatars::CRUMB_ID);
+    pending_frame_ = save_ ? save_->selected_frame() : std::string(Frames::PLAIN_ID);
+    _show_portrait();
+    _rebuild_grid();
+    _show_status(DISCARDED_TEXT, false);
+}
+
+void Profile::_confirm()
+{
+    if (!save_) {
+        return;
+    }
+    save_->apply_profile(pending_avatar_, pending_frame_);
+    _show_status(UPDATED_TEXT, false);
+}
+
+// --- Renaming ------------------------------------------------------------------------------------
+
+void Profile::_open_rename()
+{
+    name_field_->setText(name_->text());
+    rename_->open();
+    name_field_->setFocus(Qt::OtherFocusReason);
+    name_field_->end(false);
+}
+
+void Profile::_save_name()
+{
+    if (!rename_->is_open()) {
+        return;
+    }
+    const QByteArray name = name_field_->text().toUtf8();
+    rename_->close();
+    if (save_) {
+        save_->set_player_name(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+    }
+}
 
 }  // namespace tuckery

@@ -1,0 +1,52 @@
+#include "screens/PageColumn.h"
+
+#include "ui/KineticScroll.h"
+#include "ui/KitButton.h"
+#include "ui/UI.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace tuckery {
+
+QWidget* PageColumn::top_row(const QString& title, Qt::Alignment title_alignment, KitButton** back)
+{
+    auto* top = new QWidget;
+    QHBoxLayout* row = UI::row(top, 10);
+    row->setContentsMargins(INSET, 0, INSET, 0);
+    KitButton* button = UI::round_button(QStringLiteral("assets/icons/arrow-left.svg"), BACK_SIZE);
+    button->setFixedSize(BACK_SIZE, BACK_SIZE);
+    button->setAccessibleName(QStringLiteral("Back"));
+    row->addWidget(button);
+    QLabel* heading = UI::heading(title, TITLE_SIZE);
+    heading->setAlignment(title_alignment | Qt::AlignVCenter);
+    row->addWidget(heading, 1);
+    if (title_alignment & Qt::AlignHCenter) {
+        // As wide as the back button, so the title sits in the middle of the screen.
+        row->addSpacing(BACK_SIZE);
+    }
+    if (back) {
+        *back = button;
+    }
+    return top;
+}
+
+QScrollArea* PageColumn::scroll_area(QWidget* content)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The page scrolls by swipes and the wheel; a bar would sit on the wallpaper like a stray rail.
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(content);
+    content->setAutoFillBackground(false);
+    KineticScroll::of(area);
+    return area;
+}
+
+void PageColumn::pass_drags(QScrollArea* area) { UI::pass_scroll_input(area->widget()); }
+
+}  // namespace tuckery

@@ -1,0 +1,31 @@
+#pragma once
+// What the profile and the streak screen share: a top row with a round back button and a title,
+// over a column that scrolls vertically by dragging anywhere on it, with a glide after a flick.
+
+#include <QString>
+
+class QScrollArea;
+class QWidget;
+
+namespace tuckery {
+
+class KitButton;
+
+class PageColumn {
+public:
+    PageColumn() = delete;
+
+    static constexpr int BACK_SIZE = 40;
+    static constexpr int TITLE_SIZE = 22;
+    // Room at the sides of the page for the panels' shadows.
+    static constexpr int INSET = 6;
+
+    // The top row; back receives the row's back button. A centred title stays centred on the row.
+    static QWidget* top_row(const QString& title, Qt::Alignment title_alignment, KitButton** back);
+    // A borderless, see-through area over content that scrolls only vertically, by drags and the wheel.
+    static QScrollArea* scroll_area(QWidget* content);
+    // Lets every widget of the area's content pass drags to it; call again after adding widgets.
+    static void pass_drags(QScrollArea* area);
+};
+
+}  // namespace tuckery

@@ -1,0 +1,97 @@
+#include "screens/ProfileCard.h"
+
+#include "collections/Frames.h"
+#include "ui/Panel.h"
+#include "ui/Picture.h"
+#include "ui/UI.h"
+
+#include <QBoxLayout>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+
+#include <utility>
+
+namespace tuckery {
+namespace {
+
+constexpr int RADIUS = 12;
+constexpr int PADDING = 10;
+
+KitButton::Look card_look()
+{
+    const BoxStyle box{.fill = UI::qcolor(Palette::PAPER),
+                       .radius = RADIUS,
+                       .border_width = 1,
+                       .border = UI::qcolor(Palette::PAPER_DARK),
+                       .margins = QMargins(PADDING, PADDING, PADDING, PADDING)};
+    return {box, UI::qcolor(Palette::PAPER_DARK), UI::qcolor(Palette::GOLD), UI::qcolor(Palette::PAPER.lightened(0.3)),
+            UI::qcolor(Palette::INK)};
+}
+
+QLabel* card_line(int size, bool heading)
+{
+    QLabel* line = UI::label(QString(), size, Palette::INK, heading);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return line;
+}
+
+}  // namespace
+
+ProfileCard::ProfileCard(std::string id, const std::string& head) : KitButton(QString(), card_look()), id_(std::move(id))
+{
+    setFixedSize(SIZE);
+    QHBoxLayout* row = UI::row(this, 8);
+    row->setContentsMargins(look().box.margins);
+
+    badge_ = UI::frame_panel(Frames::PLAIN_ID, BADGE);
+    badge_->setFixedSize(BADGE, BADGE);
+    QVBoxLayout* inside = UI::column(badge_);
+    head_ = new Picture(head);
+    head_->setFixedSize(HEAD, HEAD);
+    inside->addWidget(head_, 0, Qt::AlignCenter);
+    row->addWidget(badge_, 0, Qt::AlignVCenter);
+
+    // Over the badge, outside its layout, so the frame still shows round it.
+    veil_ = UI::panel(Palette::CREAM.with_alpha(VEIL_ALPHA), RADIUS, 0);
+    veil_->setParent(badge_);
+    veil_->setGeometry(0, 0, BADGE, BADGE);
+    QLabel* unknown = UI::heading(QStringLiteral("???"), VEIL_TEXT_SIZE, Palette::MUTED);
+    UI::column(veil_)->addWidget(unknown);
+    veil_->hide();
+
+    auto* words = new QWidget;
+    QVBoxLayout* lines = UI::column(words, 2);
+    name_ = card_line(NAME_SIZE, true);
+    detail_ = card_line(DETAIL_SIZE, false);
+    lines->addStretch();
+    lines->addWidget(name_);
+    lines->addWidget(detail_);
+    lines->addStretch();
+    row->addWidget(words, 1);
+
+    fade_ = new QGraphicsOpacityEffect(this);
+    fade_->setOpacity(LOCKED_OPACITY);
+    fade_->setEnabled(false);
+    setGraphicsEffect(fade_);
+}
+
+void ProfileCard::set_state(const State& state)
+{
+    if (!styled_ || state.frame != state_.frame) {
+        badge_->set_box_style(UI::style_for(state.frame, BADGE));
+    }
+    if (!styled_ || state.name != state_.name) {
+        name_->setText(state.name);
+    }
+    if (!styled_ || state.detail != state_.detail || !(state.detail_color == state_.detail_color)) {
+        detail_->setText(state.detail);
+        UI::set_text_color(detail_, state.detail_color);
+    }
+    veil_->setVisible(state.veiled);
+    fade_->setEnabled(state.locked);
+    setAccessibleName(state.spoken);
+    state_ = state;
+    styled_ = true;
+}
+
+}  // namespace tuckery
