@@ -16,6 +16,9 @@ namespace tuckery {
 struct BoxStyle;
 
 class BoxShadow final : public QObject {
+    // Without it, finding a box's shadow among its children would take any child (its layout).
+    Q_OBJECT
+
 public:
     // Gives box the shadow of style (none when the style has none), replacing any earlier one.
     static void apply(QWidget* box, const BoxStyle& style);
