@@ -14,6 +14,9 @@ QWidget* home_progress_sample();                                      // HomeSam
 void home_open_event(QWidget* shell);                                 // HomeSample.cpp
 void home_cycle_to_long_line(QWidget* shell);                         // HomeSample.cpp
 
+QWidget* profile_sample(const char* screen, const std::string& moment);  // ProfileSample.cpp
+void profile_after(QWidget* shell, const std::string& step);            // ProfileSample.cpp
+
 const std::vector<Sample>& samples()
 {
     static const std::vector<Sample> all = {
@@ -43,6 +46,14 @@ const std::vector<Sample>& samples()
         {"rules", "the rulebook, top", [] { return shell_sample("rules"); }},
         {"profile", "the profile", [] { return shell_sample("profile"); }},
         {"streak", "the streak screen", [] { return shell_sample("streak"); }},
+        {"profile-fresh", "the profile of a fresh save", [] { return profile_sample("profile", "fresh"); }},
+        {"profile-frames", "the profile with progress, at the Frame tab", [] { return profile_sample("profile", "progress"); },
+         [](QWidget* shell) { profile_after(shell, "frame"); }},
+        {"profile-progress", "the profile with progress, top", [] { return profile_sample("profile", "progress"); }},
+        {"profile-rename", "the profile's rename dialog", [] { return profile_sample("profile", "progress"); },
+         [](QWidget* shell) { profile_after(shell, "rename"); }},
+        {"streak-fresh", "the streak screen of a fresh save", [] { return profile_sample("streak", "fresh"); }},
+        {"streak-midweek", "the streak screen mid-week with times, the gift to claim", [] { return profile_sample("streak", "midweek"); }},
         {"sheet-home", "the settings sheet over the lobby", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home"); }},
         {"sheet-home-end", "the settings sheet scrolled to its last rows", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", "", true); }},
         {"sheet-game", "the settings sheet over the game screen", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "game"); }},
