@@ -173,6 +173,18 @@ std::string setting_text(const json& value)
     return value.is_null() ? std::string() : Json::dump(value);
 }
 
+// Two buttons side by side, of equal width.
+QWidget* even_row(KitButton* left, KitButton* right)
+{
+    auto* row = new QWidget;
+    QHBoxLayout* layout = UI::row(row, 10);
+    for (KitButton* button : {left, right}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        layout->addWidget(button, 1);
+    }
+    return row;
+}
+
 double ease_out(double t) { return 1.0 - (1.0 - t) * (1.0 - t) * (1.0 - t); }
 
 }  // namespace
@@ -215,14 +227,9 @@ void SettingsSheet::_build()
     list_ = scroll_area(rows);
     column->addWidget(list_, 1);
 
-    game_actions_ = new QWidget;
-    QHBoxLayout* actions = UI::row(game_actions_, 10);
     KitButton* restart = secondary(QStringLiteral("Restart"), 40, 14, Palette::RED);
     KitButton* lobby = secondary(QStringLiteral("Lobby"), 40, 14);
-    for (KitButton* button : {restart, lobby}) {
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        actions->addWidget(button, 1);
-    }
+    game_actions_ = even_row(restart, lobby);
     connect(restart, &KitButton::clicked, this, [this] {
         _show_confirm(QStringLiteral("Restart room?"), QStringLiteral("This clears the current board and timer."),
                       QStringLiteral("Restart"), [this] { Q_EMIT restart_requested(); });
@@ -269,18 +276,23 @@ QWidget* SettingsSheet::_build_list()
     });
     list->addWidget(patterns);
 
-    list->addWidget(_switch_row(QStringLiteral("show_timer"), QStringLiteral("Show timer"),
-                                QStringLiteral("Keep the clock visible while you solve.")));
-    list->addWidget(_switch_row(QStringLiteral("reduce_motion"), QStringLiteral("Reduce motion"),
-                                QStringLiteral("Stop the bob and placement pop.")));
-    list->addWidget(_switch_row(QStringLiteral("haptics"), QStringLiteral("Haptics"),
-                                QStringLiteral("Light vibration on Android.")));
-    list->addWidget(_switch_row(QStringLiteral("double_tap_place"), QStringLiteral("Double-tap to place"),
-                                QStringLiteral("Tap = mark · double-tap = check in.")));
-    list->addWidget(_switch_row(QStringLiteral("music"), QStringLiteral("Music"),
-                                QStringLiteral("Play the hotel lounge loop.")));
-    list->addWidget(_switch_row(QStringLiteral("sfx"), QStringLiteral("Sound effects"),
-                                QStringLiteral("UI and completion chimes.")));
+    struct SwitchRow {
+        const char* key;
+        const char* title;
+        const char* detail;
+    };
+    static constexpr SwitchRow SWITCH_ROWS[] = {
+        {"show_timer", "Show timer", "Keep the clock visible while you solve."},
+        {"reduce_motion", "Reduce motion", "Stop the bob and placement pop."},
+        {"haptics", "Haptics", "Light vibration on Android."},
+        {"double_tap_place", "Double-tap to place", "Tap = mark · double-tap = check in."},
+        {"music", "Music", "Play the hotel lounge loop."},
+        {"sfx", "Sound effects", "UI and completion chimes."},
+    };
+    for (const SwitchRow& row : SWITCH_ROWS) {
+        list->addWidget(_switch_row(QString::fromLatin1(row.key), QString::fromUtf8(row.title),
+                                    QString::fromUtf8(row.detail)));
+    }
 
     volume_slider_ = new Slider;
     volume_slider_->setRange(0, VOLUME_STEPS);
@@ -393,38 +405,34 @@ void SettingsSheet::_size_layer(Overlay* layer, int width, int height) const
     }
 }
 
+QScrollArea* SettingsSheet::_build_picker(Overlay* picker, const QString& heading, QWidget* cards,
+                                          void (SettingsSheet::*apply)())
+{
+    QVBoxLayout* content = picker->content();
+    content->addWidget(left_label(heading, 20, Palette::INK, true));
+    QScrollArea* area = scroll_area(cards);
+    content->addWidget(area, 1);
+    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, DIALOG_BUTTON_H);
+    KitButton* confirm = UI::button(QStringLiteral("Apply"), true, DIALOG_BUTTON_H);
+    content->addWidget(even_row(cancel, confirm));
+    connect(cancel, &KitButton::clicked, picker, &Overlay::close);
+    connect(confirm, &KitButton::clicked, this, apply);
+    return area;
+}
+
 void SettingsSheet::_build_difficulty_picker()
 {
     difficulty_picker_ = new Overlay(this);
-    QVBoxLayout* content = difficulty_picker_->content();
-    content->addWidget(left_label(QStringLiteral("Difficulty"), 20, Palette::INK, true));
-
     auto* cards = new QWidget;
-    difficulty_list_ = UI::column(cards, 8);
+    difficulty_list_ = UI::column(cards, 6);
     difficulty_list_->addStretch(1);
-    QScrollArea* area = scroll_area(cards);
-    area->setMinimumHeight(190);
-    content->addWidget(area, 1);
-
-    auto* buttons = new QWidget;
-    QHBoxLayout* row = UI::row(buttons, 10);
-    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, DIALOG_BUTTON_H);
-    KitButton* apply = UI::button(QStringLiteral("Apply"), true, DIALOG_BUTTON_H);
-    for (KitButton* button : {cancel, apply}) {
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        row->addWidget(button, 1);
-    }
-    content->addWidget(buttons);
-    connect(cancel, &KitButton::clicked, difficulty_picker_, &Overlay::close);
-    connect(apply, &KitButton::clicked, this, &SettingsSheet::_apply_difficulty);
+    _build_picker(difficulty_picker_, QStringLiteral("Difficulty"), cards, &SettingsSheet::_apply_difficulty)
+        ->setMinimumHeight(190);
 }
 
 void SettingsSheet::_build_wallpaper_picker()
 {
     wallpaper_picker_ = new Overlay(this);
-    QVBoxLayout* content = wallpaper_picker_->content();
-    content->addWidget(left_label(QStringLiteral("Wallpapers"), 20, Palette::INK, true));
-
     auto* cards = new QWidget;
     auto* holder = UI::column(cards, 0);
     auto* grid_host = new QWidget;
@@ -433,21 +441,8 @@ void SettingsSheet::_build_wallpaper_picker()
     wallpaper_grid_->setSpacing(6);
     holder->addWidget(grid_host);
     holder->addStretch(1);
-    QScrollArea* area = scroll_area(cards);
-    area->setObjectName(QStringLiteral("wallpaper_scroll"));
-    content->addWidget(area, 1);
-
-    auto* buttons = new QWidget;
-    QHBoxLayout* row = UI::row(buttons, 10);
-    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, DIALOG_BUTTON_H);
-    KitButton* apply = UI::button(QStringLiteral("Apply"), true, DIALOG_BUTTON_H);
-    for (KitButton* button : {cancel, apply}) {
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        row->addWidget(button, 1);
-    }
-    content->addWidget(buttons);
-    connect(cancel, &KitButton::clicked, wallpaper_picker_, &Overlay::close);
-    connect(apply, &KitButton::clicked, this, &SettingsSheet::_apply_theme);
+    wallpaper_scroll_ =
+        _build_picker(wallpaper_picker_, QStringLiteral("Wallpapers"), cards, &SettingsSheet::_apply_theme);
 }
 
 void SettingsSheet::_build_confirm()
@@ -459,15 +454,9 @@ void SettingsSheet::_build_confirm()
     content->addWidget(confirm_title_);
     content->addWidget(confirm_body_);
 
-    auto* buttons = new QWidget;
-    QHBoxLayout* row = UI::row(buttons, 10);
     KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, DIALOG_BUTTON_H);
     confirm_action_ = UI::red_button(QString(), DIALOG_BUTTON_H);
-    for (KitButton* button : {cancel, confirm_action_}) {
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        row->addWidget(button, 1);
-    }
-    content->addWidget(buttons);
+    content->addWidget(even_row(cancel, confirm_action_));
     connect(cancel, &KitButton::clicked, this, &SettingsSheet::_hide_confirm);
     connect(confirm_action_, &KitButton::clicked, this, &SettingsSheet::_run_confirm);
     connect(confirm_layer_, &Overlay::dismissed, this, [this] { pending_action_ = nullptr; });
@@ -747,9 +736,7 @@ void SettingsSheet::_open_wallpaper_picker()
     const QSize window_size = window()->size();
     const int height = std::max(320, std::min(470, window_size.height() - 96));
     _size_layer(wallpaper_picker_, std::min(PICKER_MAX_W, std::max(PICKER_MIN_W, window_size.width() - 32)), height);
-    if (auto* area = wallpaper_picker_->findChild<QScrollArea*>(QStringLiteral("wallpaper_scroll"))) {
-        area->setMinimumHeight(std::max(180, height - 170));
-    }
+    wallpaper_scroll_->setMinimumHeight(std::max(180, height - 170));
     wallpaper_picker_->open();
 }
 

@@ -111,6 +111,8 @@ protected:
 private:
     void _build();
     QWidget* _build_list();
+    // The picker's heading, its scrolled cards and Cancel / Apply; returns the scroll area.
+    QScrollArea* _build_picker(Overlay* picker, const QString& heading, QWidget* cards, void (SettingsSheet::*apply)());
     void _build_difficulty_picker();
     void _build_wallpaper_picker();
     void _build_confirm();
@@ -160,6 +162,7 @@ private:
     QList<KitButton*> difficulty_cards_;
     Overlay* wallpaper_picker_ = nullptr;
     QGridLayout* wallpaper_grid_ = nullptr;
+    QScrollArea* wallpaper_scroll_ = nullptr;
     QList<KitButton*> wallpaper_cards_;
 
     Overlay* confirm_layer_ = nullptr;

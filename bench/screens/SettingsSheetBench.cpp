@@ -1,0 +1,76 @@
+// The settings sheet in the real shell: opening it (refresh and the first paint), and one step
+// of a slider drag (the write of the whole save file and every listener that follows the setting).
+
+#include "core/ResourceStore.h"
+#include "save/SaveGame.h"
+#include "screens/Main.h"
+#include "screens/SettingsSheet.h"
+#include "ui/Slider.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace tuckery {
+namespace {
+
+const std::filesystem::path SOURCE_DIR = TUCKERY_SOURCE_DIR;
+
+struct Shell {
+    explicit Shell(bool reduce_motion)
+        : scoped(SOURCE_DIR), save(folder.path().toStdString())
+    {
+        save.set_setting("music", false);
+        save.set_setting("reduce_motion", reduce_motion);
+        shell.resize(390, 844);
+        shell.show();
+        QApplication::processEvents();
+    }
+    ScopedResourceStore scoped;
+    QTemporaryDir folder;
+    SaveGame save;
+    Main shell;
+};
+
+void BM_OpenSheet(benchmark::State& state)
+{
+    Shell app(true);  // in place at once: the cost of opening, not of the rise's frames
+    for (auto _ : state) {
+        app.shell.open_settings(QStringLiteral("game"));
+        QApplication::processEvents();  // the first paint
+        state.PauseTiming();
+        app.shell.close_settings();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenSheet)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_VolumeSliderDragStep(benchmark::State& state)
+{
+    Shell app(true);
+    app.shell.open_settings(QStringLiteral("home"));
+    QApplication::processEvents();
+    Slider* slider = app.shell.settings_sheet()->volume_slider();
+    const auto send = [slider](QEvent::Type type, int step, Qt::MouseButtons buttons) {
+        const QPointF at(slider->x_of(step), slider->height() / 2.0);
+        QMouseEvent event(type, at, slider->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(slider, &event);
+    };
+    send(QEvent::MouseButtonPress, 10, Qt::LeftButton);
+    int step = 10;
+    for (auto _ : state) {
+        step = step == 10 ? 11 : 10;
+        send(QEvent::MouseMove, step, Qt::LeftButton);
+        QApplication::processEvents();  // the repaints the step asked for
+    }
+    send(QEvent::MouseButtonRelease, step, Qt::NoButton);
+}
+BENCHMARK(BM_VolumeSliderDragStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace tuckery
