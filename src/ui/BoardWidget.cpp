@@ -358,49 +358,72 @@ void BoardWidget::wheelEvent(QWheelEvent* event)
 
 // --- keyboard --------------------------------------------------------------------------------------
 
+// The keys the board plays with; all others go on to the screen around it.
+bool BoardWidget::plays(const QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Undo)) {
+        return true;
+    }
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: return true;
+    default: return false;
+    }
+}
+
+bool BoardWidget::event(QEvent* event)
+{
+    // While the board has focus its keys are its own, even where a screen binds the same keys.
+    if (event->type() == QEvent::ShortcutOverride && board_.has_room() && plays(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void BoardWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (!board_.has_room()) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    if (event->matches(QKeySequence::Undo)) {
-        board_.undo();
-        follow_frames();
-        event->accept();
-        return;
-    }
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    const bool plain = mods == Qt::NoModifier;
-    const int key = event->key();
-    const auto act = [&](KeyAction action) {
-        if (!event->isAutoRepeat()) {  // a held key acts once: a held Space must not flicker a cross
-            key_action(action, focus_cell_);
-        }
-        event->accept();
-    };
-    if (plain && key == Qt::Key_Left) {
-        move_focus(0, -1);
-    } else if (plain && key == Qt::Key_Right) {
-        move_focus(0, 1);
-    } else if (plain && key == Qt::Key_Up) {
-        move_focus(-1, 0);
-    } else if (plain && key == Qt::Key_Down) {
-        move_focus(1, 0);
-    } else if (plain && key == Qt::Key_Space) {
-        act(KeyAction::Mark);
-        return;
-    } else if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        act(KeyAction::Place);
-        return;
-    } else if (plain && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
-        act(KeyAction::Clear);
-        return;
-    } else {
+    if (!board_.has_room() || !plays(event)) {
         QWidget::keyPressEvent(event);  // Escape, Tab and the screen's own keys go on up
         return;
     }
     event->accept();  // an arrow at the edge stays on the board too
+    if (event->matches(QKeySequence::Undo)) {
+        if (undo_key) {
+            undo_key();
+        } else {
+            board_.undo();
+        }
+        follow_frames();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: move_focus(0, -1); return;
+    case Qt::Key_Right: move_focus(0, 1); return;
+    case Qt::Key_Up: move_focus(-1, 0); return;
+    case Qt::Key_Down: move_focus(1, 0); return;
+    default: break;
+    }
+    if (event->isAutoRepeat()) {
+        return;  // a held key acts once: a held Space must not flicker a cross
+    }
+    if (event->key() == Qt::Key_Space) {
+        key_action(KeyAction::Mark, focus_cell_);
+    } else if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+        key_action(KeyAction::Clear, focus_cell_);
+    } else {
+        key_action(KeyAction::Place, focus_cell_);
+    }
 }
 
 void BoardWidget::focusInEvent(QFocusEvent* event)

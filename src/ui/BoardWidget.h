@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,8 +47,12 @@ public:
     // a right click does, Backspace or Delete clears it. The cell becomes the focus cell.
     enum class KeyAction { Mark, Place, Clear };
     void key_action(KeyAction action, Cell cell);
+    // What Ctrl+Z does: the board's undo, unless the owner has an Undo of its own that does more
+    // (a game screen also ends its win state), which it then puts here.
+    std::function<void()> undo_key;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -64,6 +69,7 @@ private:
     void refresh_region_textures();
     void after_board_change();
     bool move_focus(int rows, int cols);
+    static bool plays(const QKeyEvent* event);
 
     const QImage& background(qreal device_ratio);
     void draw_card(QPainter& painter) const;

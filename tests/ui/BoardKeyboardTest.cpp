@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -291,6 +292,24 @@ TEST_F(BoardKeyboardTest, CtrlZUndoesTheLastMove)
     EXPECT_TRUE(board().history().empty());
 }
 
+TEST_F(BoardKeyboardTest, CtrlZRunsTheOwnersUndoWhenItHasOne)
+{
+    build();
+    int owner_undos = 0;
+    board_widget_->undo_key = [&] {
+        ++owner_undos;
+        board().undo();
+    };
+    focus_on(A);
+    keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Space});  // crosses on A and B
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+
+    EXPECT_EQ(owner_undos, 1);
+    EXPECT_EQ(board().cell(B), EMPTY);
+    EXPECT_EQ(board().cell(A), X);  // one undo, not the owner's and the board's both
+}
+
 TEST_F(BoardKeyboardTest, OtherKeysGoOnUpToTheScreen)
 {
     build();
@@ -299,6 +318,25 @@ TEST_F(BoardKeyboardTest, OtherKeysGoOnUpToTheScreen)
     std::erase(holder_->keys, int(Qt::Key_Shift));
     EXPECT_EQ(holder_->keys, (std::vector<int>{Qt::Key_Escape, Qt::Key_H, Qt::Key_Right}));
     EXPECT_EQ(board_widget_->focus_cell(), (Cell{0, 0}));
+}
+
+TEST_F(BoardKeyboardTest, ItsKeysWinOverAScreensShortcutsWhileOthersStillReachThem)
+{
+    build();
+    std::vector<std::string> fired;
+    for (const char* keys : {"Ctrl+Z", "Space", "H"}) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), holder_.get());
+        QObject::connect(shortcut, &QShortcut::activated, [&fired, keys] { fired.push_back(keys); });
+    }
+    focus_on(A);
+
+    key(Qt::Key_Space);
+    EXPECT_EQ(board().cell(A), X);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(board().cell(A), EMPTY);
+    key(Qt::Key_H);
+
+    EXPECT_EQ(fired, std::vector<std::string>{"H"});
 }
 
 // --- the ring -------------------------------------------------------------------------------
