@@ -185,7 +185,7 @@ bool SaveGame::_write()
             }
             damaged_in_place_ = false;
         }
-        if (_replace_file(Json::dump(data_))) {
+        if (_replace_file(_document_text())) {
             return true;
         }
         // A disk too full for a long board may still have room for the progress.
@@ -194,6 +194,19 @@ bool SaveGame::_write()
     } catch (...) {
         return false;
     }
+}
+
+std::string SaveGame::_document_text()
+{
+    // The text of Json::dump, written into room for it at once: the document is about as
+    // long as last time, and growing the text step by step costs more than the write.
+    std::string text;
+    text.reserve(last_text_bytes_ + last_text_bytes_ / 8 + 4096);
+    nlohmann::detail::serializer<json> writer(nlohmann::detail::output_adapter<char, std::string>(text), '\t',
+                                              json::error_handler_t::replace);
+    writer.dump(data_, true, false, 1);
+    last_text_bytes_ = text.size();
+    return text;
 }
 
 bool SaveGame::_replace_file(const std::string& text)
@@ -271,6 +284,12 @@ void SaveGame::set_setting(std::string_view key, const json& value)
 void SaveGame::save_board(std::string_view mode, const json& snapshot)
 {
     _object("saved_boards")[std::string(mode)] = snapshot;
+    save_game();
+}
+
+void SaveGame::save_board(std::string_view mode, json&& snapshot)
+{
+    _object("saved_boards")[std::string(mode)] = std::move(snapshot);
     save_game();
 }
 

@@ -7,6 +7,7 @@
 #include "core/Signal.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -65,6 +66,8 @@ public:
 
     // --- Saved boards, one per mode ("campaign", "daily", "free") -----------------------------
     void save_board(std::string_view mode, const json& snapshot);
+    // The same, taking over a snapshot made for the call instead of copying it.
+    void save_board(std::string_view mode, json&& snapshot);
     json load_board(std::string_view mode) const;
     void clear_board(std::string_view mode);
 
@@ -136,6 +139,7 @@ public:
 private:
     // One attempt to put the document on disk; whether it is there.
     bool _write();
+    std::string _document_text();
     bool _replace_file(const std::string& text);
     // The damaged save's replacement text: the backup's when that is a document, else nothing
     // (and the damaged file is moved aside).
@@ -160,6 +164,7 @@ private:
     bool damaged_in_place_ = false;   // a damaged save could not be moved aside yet
     bool backup_is_the_copy_ = false; // the save on disk is damaged and the backup is the good copy
     bool write_failing_ = false;
+    std::size_t last_text_bytes_ = 0;
 };
 
 }  // namespace tuckery
