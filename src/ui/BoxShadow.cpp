@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QWidget>
 
@@ -41,12 +43,36 @@ protected:
         if (!box_ || !box_->isVisibleTo(parentWidget())) {
             return;
         }
+        // Boxes of one size and look cast the same shadow: it is drawn once and then copied, so a
+        // scrolled list of cards costs one copy per card and frame.
+        const qreal ratio = devicePixelRatioF();
+        const QString key = QStringLiteral("tuckery-shadow %1x%2 %3 %4 %5 %6")
+                                .arg(width())
+                                .arg(height())
+                                .arg(radius_)
+                                .arg(size_)
+                                .arg(color_.rgba())
+                                .arg(ratio);
+        QPixmap shadow;
+        if (!QPixmapCache::find(key, &shadow)) {
+            shadow = QPixmap(size() * ratio);
+            shadow.setDevicePixelRatio(ratio);
+            shadow.fill(Qt::transparent);
+            _draw(shadow);
+            QPixmapCache::insert(key, shadow);
+        }
+        QPainter(this).drawPixmap(0, 0, shadow);
+    }
+
+private:
+    void _draw(QPaintDevice& device) const
+    {
         // Layers grown by 0 … size, each faint: their overlap fades the shadow out over size units.
         const QRectF box = QRectF(rect()).adjusted(size_, size_, -size_, -size_);
         const qreal radius = std::min<qreal>(radius_, std::min(box.width(), box.height()) / 2);
         QColor layer = color_;
         layer.setAlphaF(color_.alphaF() / float(size_ + 1));
-        QPainter painter(this);
+        QPainter painter(&device);
         painter.setRenderHint(QPainter::Antialiasing);
         for (int grow = size_; grow >= 0; --grow) {
             QPainterPath path;
@@ -55,7 +81,6 @@ protected:
         }
     }
 
-private:
     QPointer<QWidget> box_;
     QColor color_;
     int size_;
