@@ -15,6 +15,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -78,7 +79,9 @@ GuestBook::GuestBook(QWidget* parent) : QWidget(parent)
 GuestBook::~GuestBook()
 {
     // A layer still fading in follows the frame clock; closing it lets go of the clock first.
-    detail_layer_->close();
+    if (detail_layer_) {
+        detail_layer_->close();
+    }
     // The service normally outlives every screen; only unhook from it while it still runs.
     if (save_ && SaveGame::instance() == save_) {
         save_->progress_changed.disconnect(progress_link_);
@@ -177,7 +180,8 @@ void GuestBook::_build_detail()
     look.scrim = DETAIL_SCRIM;
     // A release on the scrim closes the card, through the guard; a press alone does nothing.
     look.closes_on_scrim = false;
-    detail_layer_ = new Overlay(this, look);
+    // The scrim dims the whole window, not just the book's column.
+    detail_layer_ = new Overlay(parentWidget() ? parentWidget() : this, look);
     detail_layer_->installEventFilter(this);
     detail_layer_->panel()->setFixedSize(DETAIL_MIN, DETAIL_MIN);
 
@@ -230,28 +234,34 @@ void GuestBook::refresh()
     _refresh_crumb_frame();
 
     const int kept = _scroll_offset();
-    for (GuestCard* card : std::as_const(cards_)) {
-        delete card;
-    }
-    cards_.clear();
-
     const json& guests = Guests::all();
     progress_label_->setText(
         QStringLiteral("%1/%2").arg(save_ ? save_->unlocked_count(guests) : 0).arg(static_cast<int>(guests.size())));
     progress_label_->setAccessibleName(progress_label_->text() + QStringLiteral(" guests checked in"));
 
+    // Every card is built afresh from the save, except one that would come out the same as the
+    // card already in its place: showing the book then costs nothing it does not need.
     const auto handler = [this](GuestCard* card, GuestCard::Input input, QMouseEvent* event) {
         _card_input(card, input, event);
     };
+    QList<GuestCard*> built;
     int index = 0;
     for (const json& record : guests) {
         const bool locked = !save_ || !save_->is_guest_unlocked(id_of(record));
-        auto* card = new GuestCard(record, locked, pictures_, handler);
-        grid_layout_->addWidget(card, index / COLUMNS, index % COLUMNS);
-        card->show();  // at once, not on the next pass of the event loop: it takes taps now
-        cards_.append(card);
+        GuestCard* card = index < cards_.size() ? cards_[index] : nullptr;
+        if (!card || card->locked() != locked || card->guest() != record) {
+            delete card;
+            card = new GuestCard(record, locked, pictures_, handler);
+            grid_layout_->addWidget(card, index / COLUMNS, index % COLUMNS);
+            card->show();  // at once, not on the next pass of the event loop: it takes taps now
+        }
+        built.append(card);
         ++index;
     }
+    for (qsizetype extra = index; extra < cards_.size(); ++extra) {
+        delete cards_[extra];
+    }
+    cards_ = built;
     UI::pass_scroll_input(grid_);
     // The same cards take the same room, so the list can go back to where it was at once.
     grid_layout_->activate();
@@ -407,6 +417,15 @@ bool GuestBook::_try_close_detail()
     }
     detail_layer_->close();
     return true;
+}
+
+void GuestBook::hideEvent(QHideEvent* event)
+{
+    // The layer lies over the shell: it leaves with the book (not when the window is minimised).
+    if (!event->spontaneous() && detail_layer_) {
+        detail_layer_->close();
+    }
+    QWidget::hideEvent(event);
 }
 
 bool GuestBook::eventFilter(QObject* watched, QEvent* event)

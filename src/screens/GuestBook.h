@@ -6,15 +6,18 @@
 #include "core/Json.h"
 #include "core/Signal.h"
 #include "screens/GuestCard.h"
+#include "ui/Overlay.h"
 
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
 #include <string>
 
 class QGridLayout;
+class QHideEvent;
 class QLabel;
 class QMouseEvent;
 class QScrollArea;
@@ -22,7 +25,6 @@ class QVBoxLayout;
 
 namespace tuckery {
 
-class Overlay;
 class Panel;
 class Picture;
 class SaveGame;
@@ -78,6 +80,7 @@ Q_SIGNALS:
     void back_pressed();
 
 protected:
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -109,7 +112,7 @@ private:
     QList<GuestCard*> cards_;
     PictureCache pictures_;
 
-    Overlay* detail_layer_ = nullptr;
+    QPointer<Overlay> detail_layer_;
     QScrollArea* detail_scroll_ = nullptr;
     Picture* detail_portrait_ = nullptr;
     QLabel* detail_name_ = nullptr;

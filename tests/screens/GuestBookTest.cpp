@@ -235,7 +235,7 @@ TEST_P(ClosingTheDetailCard, IsRefusedInItsFirst250MsAndWorksAfter)
 INSTANTIATE_TEST_SUITE_P(GuestBook, ClosingTheDetailCard,
                          ::testing::Values(CloseCase{"by_the_close_button",
                                                      [](GuestBookTest& test) {
-                                                         GuestBookTest::click(GuestBookTest::button(&test.book(), "Close"));
+                                                         GuestBookTest::click(GuestBookTest::button(test.book().detail_layer(), "Close"));
                                                      }},
                                            CloseCase{"by_a_click_on_the_scrim",
                                                      [](GuestBookTest& test) {
