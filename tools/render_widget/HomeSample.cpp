@@ -7,6 +7,7 @@
 #include "screens/ElidedButton.h"
 #include "screens/Home.h"
 #include "screens/Main.h"
+#include "ui/FrameClock.h"
 #include "ui/KitButton.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ void home_open_event(QWidget* shell)
 {
     if (Home* home = home_of(shell)) {
         home->event_button()->click();
+        FrameClock::instance().tick(1.0);  // the fade-in is over
         QApplication::processEvents();
     }
 }
