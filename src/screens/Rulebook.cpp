@@ -3,6 +3,7 @@
 #include "core/Json.h"
 #include "core/ResourceStore.h"
 #include "save/SaveGame.h"
+#include "screens/PageColumn.h"
 #include "ui/BoardWidget.h"
 #include "ui/KitButton.h"
 #include "ui/MiniDiagram.h"
@@ -18,8 +19,6 @@
 namespace tuckery {
 namespace {
 
-constexpr int TITLE_SIZE = 22;
-constexpr int BACK_SIZE = 40;
 constexpr int HEADING_SIZE = 18;
 constexpr int BODY_SIZE = 12;
 constexpr int RULE_TITLE_SIZE = 14;
@@ -28,8 +27,7 @@ constexpr int STATUS_SIZE = 10;
 constexpr int BUTTON_FONT = 15;
 constexpr QSize BUTTON_MIN = {100, 44};
 constexpr int CONTENT_SPACING = 6;
-// Room at the sides and the bottom of the page for the panels' shadows.
-constexpr int CONTENT_INSET = 6;
+constexpr int CONTENT_INSET = PageColumn::INSET;
 
 const QString SOLVED_TEXT = QStringLiteral("Everyone checked in. Nicely done.");
 const QString HINT_PLACED_TEXT = QStringLiteral("Crumb tapped the right room.");
@@ -185,31 +183,11 @@ void Rulebook::_build()
 {
     QVBoxLayout* layout = UI::column(this, 8);
     layout->setContentsMargins(0, UI::safe_top(), 0, UI::safe_bottom());
-    layout->addWidget(_build_top_row());
-
-    scroll_ = new QScrollArea;
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The page scrolls by swipes and the wheel; a bar would sit on the wallpaper like a stray rail.
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->setWidget(_build_content());
-    scroll_->widget()->setAutoFillBackground(false);
-    layout->addWidget(scroll_, 1);
-}
-
-QWidget* Rulebook::_build_top_row()
-{
-    auto* top = new QWidget;
-    QHBoxLayout* row = UI::row(top, 10);
-    row->setContentsMargins(CONTENT_INSET, 0, CONTENT_INSET, 0);
-    back_button_ = UI::round_button(QStringLiteral("assets/icons/arrow-left.svg"), BACK_SIZE);
-    back_button_->setAccessibleName(QStringLiteral("Back"));
+    layout->addWidget(PageColumn::top_row(QStringLiteral("House Rules"), Qt::AlignLeft, &back_button_));
     connect(back_button_, &QPushButton::clicked, this, &Rulebook::back_pressed);
-    row->addWidget(back_button_);
-    row->addWidget(left_aligned(UI::heading(QStringLiteral("House Rules"), TITLE_SIZE)), 1);
-    return top;
+
+    scroll_ = PageColumn::scroll_area(_build_content());
+    layout->addWidget(scroll_, 1);
 }
 
 QWidget* Rulebook::_build_content()

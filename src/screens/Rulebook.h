@@ -45,7 +45,6 @@ Q_SIGNALS:
 
 private:
     void _build();
-    QWidget* _build_top_row();
     QWidget* _build_content();
     void _load_tutorial();
     void _reset();
