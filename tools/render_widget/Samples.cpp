@@ -10,6 +10,7 @@ namespace tuckery::render {
 
 QWidget* game_sample(const std::string& moment);  // GameSample.cpp
 void game_sample_settle(QWidget* shell);          // GameSample.cpp
+void rulebook_tutorial(QWidget* shell, const std::string& moment);  // RulebookSample.cpp
 QWidget* home_progress_sample();                                      // HomeSample.cpp
 void home_open_event(QWidget* shell);                                 // HomeSample.cpp
 void home_cycle_to_long_line(QWidget* shell);                         // HomeSample.cpp
@@ -44,6 +45,10 @@ const std::vector<Sample>& samples()
         {"game-win-free", "the win overlay of a free-play room", [] { return game_sample("free"); }, game_sample_settle},
         {"guest-book", "the Guest Book", [] { return shell_sample("guest_book"); }},
         {"rules", "the rulebook, top", [] { return shell_sample("rules"); }},
+        {"rules-tutorial", "the rulebook at its tiny room, mid-play", [] { return shell_sample("rules"); },
+         [](QWidget* shell) { rulebook_tutorial(shell, "mid"); }},
+        {"rules-solved", "the rulebook at its tiny room, solved", [] { return shell_sample("rules"); },
+         [](QWidget* shell) { rulebook_tutorial(shell, "solved"); }},
         {"profile", "the profile", [] { return shell_sample("profile"); }},
         {"streak", "the streak screen", [] { return shell_sample("streak"); }},
         {"profile-fresh", "the profile of a fresh save", [] { return profile_sample("profile", "fresh"); }},
