@@ -34,6 +34,7 @@ public:
         setFixedSize(GuestCard::PORTRAIT);
         if (locked_) {
             QLabel* mark = UI::heading(QStringLiteral("???"), 22, Palette::INK);
+            mark->setWordWrap(false);
             UI::column(this)->addWidget(mark, 0, Qt::AlignCenter);
         }
     }
@@ -101,7 +102,9 @@ GuestCard::GuestCard(json guest, bool locked, PictureCache& pictures, Handler ha
     QVBoxLayout* column = UI::column(this, 3);
     column->addWidget(new CardPortrait(Guests::portrait(id), locked_, accent, pictures), 0, Qt::AlignHCenter);
     column->addSpacing(2);
-    column->addWidget(UI::heading(locked_ ? QStringLiteral("???") : name, 12));
+    QLabel* name_line = UI::heading(locked_ ? QStringLiteral("???") : name, 12);
+    name_line->setWordWrap(false);
+    column->addWidget(name_line);
     const QString second = locked_ ? QStringLiteral("Room %1").arg(room) : role;
     column->addWidget(UI::label(second, 9, locked_ ? Palette::MUTED : color_of(accent)));
     column->addStretch(1);
