@@ -40,11 +40,9 @@ QPointF quiet_cell(const Board& board)
     return {};
 }
 
-void BM_GameMoveEndToEnd(benchmark::State& state)
+// Right clicks on one cell of room 1, in and out, each followed by its repaint.
+void play_moves(benchmark::State& state)
 {
-    const ScopedResourceStore scoped(SOURCE_DIR);
-    QTemporaryDir folder;
-    SaveGame save(folder.path().toStdString());
     Game game;
     game.resize(360, 844);
     game.show();
@@ -61,9 +59,26 @@ void BM_GameMoveEndToEnd(benchmark::State& state)
         QCoreApplication::sendEvent(widget, &release);
         QApplication::processEvents();  // the repaint of what the move changed
     }
+}
+
+// The history soon holds its 200 grids, so the file written is as large as a long game's.
+void BM_GameMoveEndToEnd(benchmark::State& state)
+{
+    const ScopedResourceStore scoped(SOURCE_DIR);
+    QTemporaryDir folder;
+    SaveGame save(folder.path().toStdString());
+    play_moves(state);
     state.counters["save_bytes"] = double(std::filesystem::file_size(save.path()));
 }
 BENCHMARK(BM_GameMoveEndToEnd)->Unit(benchmark::kMicrosecond);
+
+// The same moves with no save service: what the input, the model and the repaint cost alone.
+void BM_GameMoveWithoutSaving(benchmark::State& state)
+{
+    const ScopedResourceStore scoped(SOURCE_DIR);
+    play_moves(state);
+}
+BENCHMARK(BM_GameMoveWithoutSaving)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tuckery

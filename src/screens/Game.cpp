@@ -20,6 +20,7 @@
 #include "ui/UI.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -185,6 +186,7 @@ void Game::_build()
         board_->setAccessibleName(QStringLiteral("Board"));
     }
     board_->installEventFilter(this);
+    board_->undo_key = [this] { _undo(); };  // Ctrl+Z is the Undo button's undo
     column->addWidget(board_, 1);
 
     status_label_ = UI::label(QString::fromLatin1(DEFAULT_STATUS), STATUS_SIZE, Palette::MUTED);
@@ -788,6 +790,10 @@ void Game::_frame_step()
 void Game::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Keys reach the board at once, as a press on it would have given it focus.
+    if (!isAncestorOf(QApplication::focusWidget())) {
+        board_->setFocus(Qt::OtherFocusReason);
+    }
     if (win_parked_) {
         win_parked_ = false;
         if (win_shown_) {

@@ -367,6 +367,23 @@ TEST_F(GameScreen, TheHKeyAsksForAHintUnlessALayerCoversTheBoard)
     EXPECT_TRUE(overlay_open());
 }
 
+TEST_F(GameScreen, TheBoardHasTheKeysWhenTheScreenShows)
+{
+    play(0);
+    EXPECT_TRUE(game().board_widget()->hasFocus());
+}
+
+TEST_F(GameScreen, CtrlZOnTheBoardIsTheUndoButtonsUndo)
+{
+    play(0);
+    solve_with_hints();
+    QTest::keyClick(game().board_widget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(game().win_shown());
+    EXPECT_EQ(Rules::count_rats(board().cells()), board().n() - 1);
+    OneShot::fire_all();
+    EXPECT_FALSE(overlay_open());
+}
+
 // --- Winning -------------------------------------------------------------------------------------
 
 TEST_F(GameScreen, SolvingACampaignRoomChecksItsGuestInAndShowsTheOverlayAfterTheWait)
@@ -427,6 +444,37 @@ TEST_F(GameScreen, UndoWithinTheWaitKeepsTheOverlayHiddenButTheRoomIsRecorded)
     EXPECT_EQ(text("status_label"), DEFAULT_STATUS);
     // Play goes on and is saved again.
     EXPECT_EQ(Json::to_text(Json::get(saved_board("campaign"), "level_id")), room_id(0));
+}
+
+TEST_F(GameScreen, BackWithinTheWaitKeepsTheOverlayHidden)
+{
+    play(0);
+    solve_with_hints();
+    click(named_button(QStringLiteral("Back")));
+    EXPECT_EQ(shell->current(), HOME);
+    OneShot::fire_all();
+    shell->show_screen(GAME);
+    EXPECT_FALSE(overlay_open());
+    EXPECT_EQ(completed_rooms(), json::array({room_id(0)}));
+}
+
+TEST_F(GameScreen, ACampaignSolveClearsTheBoardBeforeRecordingTheRoomAndTheVisitAfter)
+{
+    play(0);
+    const std::string id = Json::to_text(Json::get(Guests::for_room(1), "id"));
+    bool board_cleared = false;
+    int visits = -1;
+    const Signal::Id link = save->progress_changed.connect([&] {
+        if (visits < 0) {  // the first announcement: the room's
+            board_cleared = save->load_board("campaign").empty();
+            visits = save->guest_visits(id);
+        }
+    });
+    solve_with_hints();
+    save->progress_changed.disconnect(link);
+    EXPECT_TRUE(board_cleared);
+    EXPECT_EQ(visits, 0);
+    EXPECT_EQ(save->guest_visits(id), 1);
 }
 
 TEST_F(GameScreen, OnlyTheLatestSolveOpensTheOverlay)
