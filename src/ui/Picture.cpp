@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace tuckery {
 
 Picture::Picture(std::string_view path, QWidget* parent) : QWidget(parent), path_(path) {}
@@ -15,9 +17,10 @@ void Picture::set_path(std::string_view path)
     update();
 }
 
-void Picture::set_tint(const QColor& tint)
+void Picture::set_tint(const QColor& tint, TintMode mode)
 {
     tint_ = tint;
+    tint_mode_ = mode;
     drawn_ = {};
     update();
 }
@@ -52,11 +55,31 @@ QImage Picture::tinted(QImage image, const QColor& tint)
     return image;
 }
 
+QImage Picture::recoloured(QImage image, const QColor& colour)
+{
+    if (colour == QColor(Qt::white) || image.isNull()) {
+        return image;
+    }
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const int a = colour.alpha();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            // Premultiplied: the colour's channels scaled by the pixel's new alpha.
+            const int alpha = qAlpha(line[x]) * a / 255;
+            line[x] = qRgba(colour.red() * alpha / 255, colour.green() * alpha / 255, colour.blue() * alpha / 255, alpha);
+        }
+    }
+    return image;
+}
+
 void Picture::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
     if (drawn_.deviceIndependentSize().toSize() != size() || drawn_.devicePixelRatio() != ratio) {
-        drawn_ = tinted(Resources::picture(path_, size(), ratio, mode_), tint_);
+        QImage picture = Resources::picture(path_, size(), ratio, mode_);
+        drawn_ = tint_mode_ == TintMode::recolour ? recoloured(std::move(picture), tint_)
+                                                  : tinted(std::move(picture), tint_);
     }
     if (!drawn_.isNull()) {
         QPainter(this).drawImage(QPointF(0, 0), drawn_);

@@ -207,7 +207,9 @@ Picture* UI::icon(const QString& path, int size, const Color& color)
 {
     auto* picture = new Picture(path.toStdString());
     picture->setMinimumSize(size, size);
-    picture->set_tint(qcolor(color));
+    // Our icons are drawn in one colour: the one asked for replaces it, where multiplying would
+    // darken an INK drawing asked to be INK to near black. White keeps a drawing's own colours.
+    picture->set_tint(qcolor(color), Picture::TintMode::recolour);
     set_pointer_mode(picture, PointerMode::Ignore);
     return picture;
 }

@@ -452,16 +452,14 @@ TEST(RoundButton, LightensWhenHoveredAndDarkensWhenPressed)
     EXPECT_EQ(hex(button->current_fill()), hex(UI::qcolor(Palette::PAPER.darkened(0.06))));
 }
 
-TEST(Icon, IsTintedByMultiplyingAndIgnoresPointerInput)
+TEST(Icon, ShowsItsDrawingInTheColourAskedForAndIgnoresPointerInput)
 {
     Picture* icon = UI::icon("assets/icons/star_white.svg", 40, Palette::MUTED);
     EXPECT_EQ(icon->minimumSize(), QSize(40, 40));
     EXPECT_EQ(UI::pointer_mode(icon), UI::PointerMode::Ignore);
     Page page(icon, QSize(40, 40));
-    // The star is drawn in WHITE.
-    const Color& white = Palette::WHITE;
-    const Color& muted = Palette::MUTED;
-    EXPECT_TRUE(near(page.at(20, 22), Color{white.r * muted.r, white.g * muted.g, white.b * muted.b}));
+    // The star is drawn in WHITE; asked for MUTED, it is MUTED.
+    EXPECT_TRUE(near(page.at(20, 22), Palette::MUTED));
     EXPECT_TRUE(near(page.at(1, 1), Palette::CREAM));
 }
 

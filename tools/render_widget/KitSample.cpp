@@ -37,7 +37,8 @@ QWidget* icon_grid()
                                "hint",       "book",     "calendar", "share",  "profile",    "trophy",
                                "lock",       "check",    "close", "gift",      "flame",      "music"};
     for (int i = 0; i < names.size(); ++i) {
-        const Color tint = names[i].startsWith("star") ? Palette::WHITE : Palette::INK;
+        // Pure white shows the stars in their own colours.
+        const Color tint = names[i].startsWith("star") ? Color{1.0, 1.0, 1.0, 1.0} : Palette::INK;
         QWidget* icon = UI::icon("assets/icons/" + names[i] + ".svg", 22, tint);
         if (names[i] == "star_white") {
             // White on cream would vanish: it sits on orange, as on the streak screen.
