@@ -14,6 +14,7 @@ void rulebook_tutorial(QWidget* shell, const std::string& moment);  // RulebookS
 QWidget* home_progress_sample();                                      // HomeSample.cpp
 void home_open_event(QWidget* shell);                                 // HomeSample.cpp
 void home_cycle_to_long_line(QWidget* shell);                         // HomeSample.cpp
+void guest_book_moment(QWidget* shell, const std::string& moment);  // GuestBookSample.cpp
 
 QWidget* profile_sample(const char* screen, const std::string& moment);  // ProfileSample.cpp
 void profile_after(QWidget* shell, const std::string& step);            // ProfileSample.cpp
@@ -44,6 +45,16 @@ const std::vector<Sample>& samples()
         {"game-win-daily", "the win overlay of the daily room", [] { return game_sample("daily"); }, game_sample_settle},
         {"game-win-free", "the win overlay of a free-play room", [] { return game_sample("free"); }, game_sample_settle},
         {"guest-book", "the Guest Book", [] { return shell_sample("guest_book"); }},
+        {"guest-book-guests", "the Guest Book after twelve rooms, Crumb in gold", [] { return shell_sample("guest_book"); },
+         [](QWidget* shell) { guest_book_moment(shell, "guests"); }},
+        {"guest-book-scrolled", "the Guest Book after twelve rooms, scrolled to the end", [] { return shell_sample("guest_book"); },
+         [](QWidget* shell) { guest_book_moment(shell, "scrolled"); }},
+        {"guest-book-detail-0", "a resident's detail card at 0 visits", [] { return shell_sample("guest_book"); },
+         [](QWidget* shell) { guest_book_moment(shell, "detail-0"); }},
+        {"guest-book-detail-7", "a guest's detail card at 7 visits", [] { return shell_sample("guest_book"); },
+         [](QWidget* shell) { guest_book_moment(shell, "detail-7"); }},
+        {"guest-book-detail-locked", "the detail card of a guest still to check in", [] { return shell_sample("guest_book"); },
+         [](QWidget* shell) { guest_book_moment(shell, "detail-locked"); }},
         {"rules", "the rulebook, top", [] { return shell_sample("rules"); }},
         {"rules-tutorial", "the rulebook at its tiny room, mid-play", [] { return shell_sample("rules"); },
          [](QWidget* shell) { rulebook_tutorial(shell, "mid"); }},
