@@ -2,6 +2,7 @@
 
 #include "Samples.h"
 
+#include "ui/BoardWidget.h"
 #include "ui/KitButton.h"
 
 #include <QApplication>
@@ -21,10 +22,19 @@ void press(QWidget* target, Qt::Key key)
 
 }  // namespace
 
-// Focus on the board, then keys move the focus cell down and right, so its ring shows on a
-// tile beside the guests.
-void board_keys(QWidget* board)
+// Focus on the board (the widget itself, or the first board inside it, as on a screen), then
+// keys move the focus cell down and right, so its ring shows on a tile beside the guests.
+void board_keys(QWidget* widget)
 {
+    QWidget* board = dynamic_cast<BoardWidget*>(widget);
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        if (!board && dynamic_cast<BoardWidget*>(child) && child->isVisible()) {
+            board = child;
+        }
+    }
+    if (!board) {
+        return;
+    }
     board->setFocus(Qt::TabFocusReason);
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}) {
         press(board, key);

@@ -41,6 +41,8 @@ const std::vector<Sample>& samples()
         {"game", "the game screen, fresh", [] { return shell_sample("game"); }},
         {"game-fresh", "the game screen in room 1, fresh", [] { return game_sample("fresh"); }, game_sample_settle},
         {"game-mid", "the game screen mid-game: guests, a clash, crosses", [] { return game_sample("mid"); }, game_sample_settle},
+        {"game-keys", "the game screen mid-game, played from the keys: the board's focus ring", [] { return game_sample("mid"); },
+         [](QWidget* w) { game_sample_settle(w); board_keys(w); }},
         {"game-win", "the win overlay of a campaign room", [] { return game_sample("campaign"); }, game_sample_settle},
         {"game-win-daily", "the win overlay of the daily room", [] { return game_sample("daily"); }, game_sample_settle},
         {"game-win-free", "the win overlay of a free-play room", [] { return game_sample("free"); }, game_sample_settle},

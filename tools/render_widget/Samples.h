@@ -23,8 +23,9 @@ const std::vector<Sample>& samples();
 QWidget* kit_sample();
 // The board in a campaign room at a moment of play: "fresh", "mid" or "solved".
 QWidget* board_sample(const std::string& moment);
-// After show: the board played from the keys, its focus ring on a cell.
-void board_keys(QWidget* board);
+// After show: the board (or the first one shown inside the widget) played from the keys, its
+// focus ring on a cell.
+void board_keys(QWidget* widget);
 // After show: a Tab from the page's first kit button, so the next one shows its focus ring.
 void kit_keys(QWidget* page);
 // The whole shell showing one screen ("home", "game", "guest_book", "rules", "profile", "streak").
