@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace tuckery {
@@ -262,6 +263,89 @@ TEST_F(BoardGestures, NewRoomLeavesAPressInProgress)
     press(OPEN);
     board.set_level(sample_room());
     EXPECT_EQ(board.press_cell(), OPEN);
+}
+
+TEST_F(BoardGestures, APendingTapIsCarriedOutAtExactlyTheWindowsEnd)
+{
+    board.apply_settings(double_tap_mode());
+    tap(OPEN);
+    clock.advance_ms(Board::DOUBLE_TAP_MS - 1);
+    board.frame_step(0.0);
+    EXPECT_EQ(board.pending_tap_cell(), OPEN);
+    EXPECT_EQ(board.cell(OPEN), EMPTY);
+    clock.advance_ms(1);
+    board.frame_step(0.0);
+    EXPECT_TRUE(board.pending_tap_cell().is_none());
+    EXPECT_EQ(board.cell(OPEN), X);
+}
+
+TEST_F(BoardGestures, AHoldFiresAtExactlyTheHoldTime)
+{
+    // Quarters and halves add up exactly, so the last frame lands on the hold time itself.
+    board.apply_settings(hold_mode(0.5));
+    press(OPEN);
+    board.frame_step(0.25);
+    board.frame_step(0.125);
+    board.frame_step(0.0625);
+    board.frame_step(0.03125);
+    EXPECT_FALSE(board.hold_fired());
+    EXPECT_EQ(board.cell(OPEN), EMPTY);
+    board.frame_step(0.03125);
+    EXPECT_TRUE(board.hold_fired());
+    EXPECT_EQ(board.cell(OPEN), RAT);
+}
+
+TEST_F(BoardGestures, AnUndoWithNothingToUndoLeavesAPendingTap)
+{
+    board.apply_settings(double_tap_mode());
+    ASSERT_TRUE(board.history().empty());
+    tap(OPEN);
+    board.undo();
+    EXPECT_EQ(board.pending_tap_cell(), OPEN);
+    frame(0.25);
+    EXPECT_EQ(board.cell(OPEN), X);
+}
+
+TEST_F(BoardGestures, UndoRestartAndHintLeaveAPressInProgress)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> operations = {
+        {"undo", [this] { board.undo(); }},
+        {"restart", [this] { board.restart(); }},
+        {"hint", [this] { board.hint(); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        board.set_level(sample_room());
+        board._set_cell({7, 7}, X);  // something to undo
+        press(QUIET);
+        frame(0.125);
+        operation();
+        EXPECT_EQ(board.press_cell(), QUIET) << name;
+        EXPECT_EQ(board.press_elapsed(), 0.125) << name;
+        frame(0.25);
+        EXPECT_TRUE(board.hold_fired()) << name;
+        EXPECT_EQ(board.cell(QUIET), RAT) << name;
+        release(QUIET);
+    }
+}
+
+TEST_F(BoardGestures, ThePendingTapKeepsToTheClockAndTheHoldToFrameTime)
+{
+    board.apply_settings(double_tap_mode());
+    tap(OPEN);
+    board.frame_step(1.0);  // a long frame, but no time on the clock
+    EXPECT_EQ(board.pending_tap_cell(), OPEN);
+    clock.advance_ms(Board::DOUBLE_TAP_MS);
+    board.frame_step(0.0);
+    EXPECT_EQ(board.cell(OPEN), X);
+
+    board.apply_settings(hold_mode());
+    press(NEIGHBOUR);
+    clock.advance_ms(10000);  // time on the clock, but no frames
+    board.frame_step(0.0);
+    EXPECT_FALSE(board.hold_fired());
+    board.frame_step(0.35);
+    EXPECT_TRUE(board.hold_fired());
+    EXPECT_EQ(board.cell(NEIGHBOUR), RAT);
 }
 
 // --- the settings handler ----------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tuckery {
 namespace {
 
@@ -186,6 +188,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardMistakes,
                                            MistakeCase{"SameRegionFarAway", {7, 7}, true},
                                            MistakeCase{"NoRuleBroken", {0, 0}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardModel, AConflictElsewhereIsNoMistakeOfTheNewRat)
+{
+    load();
+    board._set_cell({0, 6}, RAT);  // in the column of the clue at (5, 6)
+    ASSERT_FALSE(board.conflict_cells().empty());
+    events.take();
+    board._set_cell({3, 0}, RAT);  // meets no other rat
+    EXPECT_FALSE(board.is_conflict({3, 0}));
+    EXPECT_FALSE(board.conflict_cells().empty());
+    EXPECT_EQ(events.take(), (Events{"haptic", "changed"}));
+}
+
+TEST_F(BoardModel, NRatsApartInRowsAndColumnsDoNotSolveARoomWhenTwoShareARegion)
+{
+    json room = sample_room_without_clues();
+    room["regions"][1][4] = 0;  // the solution's (1, 4) joins the region of (0, 0)
+    load(room);
+    for (const Cell& cell : SOLUTION_CELLS) {
+        board._set_cell(cell, RAT);
+    }
+    const Events seen = events.take();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "solved"), 0);
+    EXPECT_EQ(rats().size(), 8u);
+}
 
 TEST_F(BoardModel, MovesNeverChangeAFixedClue)
 {

@@ -20,6 +20,16 @@ TEST(Rules, EmptyGridIsNotValidAndHoldsNoConflictsAndNoRats)
     EXPECT_EQ(Rules::count_rats(empty), 0);
 }
 
+TEST(Rules, NRatsApartInRowsAndColumnsAreNotValidWhenTwoShareARegion)
+{
+    // The solution's cell (1, 4) joins region 0, which already holds (0, 0).
+    Grid regions = SAMPLE_REGIONS;
+    regions[1][4] = 0;
+    const Grid grid = grid_with_rats(rats_in_columns(SAMPLE_SOLUTION));
+    EXPECT_EQ(Rules::count_rats(grid), 8);
+    EXPECT_FALSE(Rules::is_valid(grid, regions));
+}
+
 TEST(Rules, StoredSolutionIsValidWithoutConflicts)
 {
     const Grid solved = grid_with_rats(rats_in_columns(SAMPLE_SOLUTION));
