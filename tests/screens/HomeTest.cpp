@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "../ui/Pixels.h"
+
 #include "collections/Guests.h"
 #include "core/Json.h"
 #include "core/ResourceStore.h"
@@ -243,10 +245,12 @@ TEST_F(HomeTest, ATapStartsCyclingThroughTheListWithStoryLinesAndAPulse)
     EXPECT_EQ(home.mascot_id(), "miso");
     EXPECT_EQ(pulses.size(), 4u);
 
-    // A refresh keeps the cycled guest instead of going back to the guest of the day.
+    // A refresh keeps the cycled guest, and its picture, instead of going back to the guest of the day.
+    const QWidget* picture = home.mascot_picture();
     save->progress_changed.emit();
     EXPECT_EQ(home.mascot_id(), "miso");
     EXPECT_TRUE(home.mascot_cycling());
+    EXPECT_EQ(home.mascot_picture(), picture);
     Vibration::set_test_motor({});
 }
 
@@ -468,6 +472,55 @@ TEST_F(HomeTest, TheDialogPanelIsAsWideAsTheWindowAllowsWithinItsBounds)
         EXPECT_EQ(home.event_dialog()->panel()->width(), panel) << window;
         home.event_dialog()->close();
     }
+}
+
+TEST_F(HomeTest, APressOnTheScrimOutsideThePanelClosesTheDialogWithoutClaiming)
+{
+    const ScopedChanges changes(AlteredStore::Changes{{"data/events.json", FAIR_EVENTS}});
+    Home& home = start_home();
+    for (const char* day : {"2026-12-28", "2026-12-29", "2026-12-30"}) {
+        save->record_daily_event_progress(day);
+    }
+    click(home.event_button());
+    ASSERT_TRUE(home.claim_button()->isEnabled());
+
+    Overlay* dialog = home.event_dialog();
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, dialog->panel()->geometry().center());
+    EXPECT_TRUE(dialog->is_open());  // a press on the panel is not outside it
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(dialog->width() / 2, 4));
+    EXPECT_FALSE(dialog->is_open());
+    EXPECT_FALSE(save->event_claimed("cheese_fair"));
+}
+
+TEST_F(HomeTest, TheClaimButtonIsOrangeWhileItCanBeClaimedAndPaperWithInkTextAfter)
+{
+    const ScopedChanges changes(AlteredStore::Changes{{"data/events.json", FAIR_EVENTS}});
+    Home& home = start_home();
+    for (const char* day : {"2026-12-28", "2026-12-29", "2026-12-30"}) {
+        save->record_daily_event_progress(day);
+    }
+    click(home.event_button());
+    ElidedButton* claim = home.claim_button();
+    // Inside the rounded box, left of any text; without focus, which lightens the fill.
+    const QPoint inside(claim->height() / 2 + 2, claim->height() / 2);
+    claim->clearFocus();
+    EXPECT_TRUE(testing::near(testing::render(*claim).pixelColor(inside), Palette::ORANGE));
+
+    click(claim);
+    ASSERT_FALSE(claim->isEnabled());
+    const QImage after = testing::render(*claim);
+    EXPECT_TRUE(testing::near(after.pixelColor(inside), Palette::PAPER_DARK));
+    // The darkest pixel of the text is the ink colour, not a greyed one.
+    QColor darkest = Qt::white;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            const QColor pixel = after.pixelColor(x, y);
+            if (pixel.alpha() == 255 && pixel.lightness() < darkest.lightness()) {
+                darkest = pixel;
+            }
+        }
+    }
+    EXPECT_TRUE(testing::near(darkest, Palette::INK));
 }
 
 TEST_F(HomeTest, BackWithTheDialogOpenAsksToQuitAboveIt)
