@@ -72,5 +72,18 @@ void BM_VolumeSliderDragStep(benchmark::State& state)
 }
 BENCHMARK(BM_VolumeSliderDragStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same write with no screen listening: what the file costs on its own.
+void BM_VolumeWriteAlone(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    SaveGame save(folder.path().toStdString());
+    double volume = 0.5;
+    for (auto _ : state) {
+        volume = volume == 0.5 ? 0.55 : 0.5;
+        save.set_setting("music_volume", volume);
+    }
+}
+BENCHMARK(BM_VolumeWriteAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace
 }  // namespace tuckery

@@ -2,6 +2,7 @@
 
 #include "core/Palette.h"
 #include "ui/BoxStyle.h"
+#include "ui/KeyboardFocus.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@ Slider::Slider(QWidget* parent) : QAbstractSlider(parent)
 {
     setOrientation(Qt::Horizontal);
     setFocusPolicy(Qt::StrongFocus);
+    KeyboardFocus::watch();
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMinimumHeight(HEIGHT);
@@ -60,7 +62,7 @@ void Slider::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(QRectF(left, groove.top(), handle_x - left, GROOVE), GROOVE / 2.0, GROOVE / 2.0);
 
     const QRectF handle(handle_x - HANDLE / 2.0, mid - HANDLE / 2.0, HANDLE, HANDLE);
-    if (hasFocus()) {
+    if (KeyboardFocus::shows_on(this)) {  // keyboard focus only: a tap leaves no ring
         painter.setPen(QPen(BoxStyle::qcolor(Palette::INK), 2.0));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(handle.adjusted(-3, -3, 3, 3));

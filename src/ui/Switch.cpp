@@ -2,6 +2,7 @@
 
 #include "core/Palette.h"
 #include "ui/BoxStyle.h"
+#include "ui/KeyboardFocus.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +14,7 @@ Switch::Switch(QWidget* parent) : QAbstractButton(parent)
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    KeyboardFocus::watch();
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -26,7 +28,7 @@ void Switch::paintEvent(QPaintEvent*)
     const QRectF track(RING, (height() - TRACK_H) / 2.0, TRACK_W, TRACK_H);
     const qreal radius = TRACK_H / 2.0;
 
-    if (hasFocus()) {
+    if (KeyboardFocus::shows_on(this)) {  // keyboard focus only: a tap leaves no ring
         painter.setPen(QPen(BoxStyle::qcolor(Palette::INK), 2.0));
         painter.setBrush(Qt::NoBrush);
         const QRectF ring = track.adjusted(-2, -2, 2, 2);
