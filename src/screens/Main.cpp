@@ -34,6 +34,7 @@ namespace {
 constexpr int QUIT_PANEL_MAX = 320;
 constexpr int QUIT_PANEL_MIN = 240;
 constexpr int QUIT_BUTTON_H = 46;
+constexpr int SAVE_NOTICE_BOTTOM = 24;
 
 }  // namespace
 
@@ -52,6 +53,7 @@ Main::Main(QWidget* parent) : QWidget(parent)
     _build_screens();
     _build_sheet();
     _build_quit_confirm();
+    _build_save_notice();
     qApp->installEventFilter(this);
     show_screen(QStringLiteral("home"), false);
 }
@@ -62,6 +64,7 @@ Main::~Main()
     if (auto* save = SaveGame::instance()) {
         save->settings_changed.disconnect(settings_listener_);
         save->progress_changed.disconnect(progress_listener_);
+        save->write_state_changed.disconnect(write_listener_);
     }
 }
 
@@ -150,6 +153,35 @@ void Main::_build_quit_confirm()
     connect(quit, &KitButton::clicked, this, &Main::quit_requested);
 }
 
+void Main::_build_save_notice()
+{
+    Panel* notice = UI::panel(Palette::PAPER, 16, 10);
+    QLabel* text = UI::label(QStringLiteral("Progress can't be saved right now."), UI::SMALL, Palette::INK);
+    UI::column(notice)->addWidget(text);
+    // A calm note over everything that never takes a press.
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->setParent(this);
+    save_notice_ = notice;
+    SaveGame* save = SaveGame::instance();
+    const auto follow = [this, save] {
+        save_notice_->setVisible(save && save->write_failing());
+        save_notice_->raise();
+        _place_save_notice();
+    };
+    if (save) {
+        write_listener_ = save->write_state_changed.connect(follow);
+    }
+    follow();
+}
+
+void Main::_place_save_notice()
+{
+    save_notice_->adjustSize();
+    const QSize size = save_notice_->sizeHint();
+    save_notice_->setGeometry((width() - size.width()) / 2, height() - size.height() - SAVE_NOTICE_BOTTOM,
+                              size.width(), size.height());
+}
+
 void Main::_place(QWidget* widget) const
 {
     widget->setGeometry(width() / 2 - COLUMN_WIDTH / 2, 0, COLUMN_WIDTH, height());
@@ -161,6 +193,7 @@ void Main::resizeEvent(QResizeEvent*)
         _place(widget);
     }
     quit_confirm_->panel()->setFixedWidth(std::min(QUIT_PANEL_MAX, std::max(QUIT_PANEL_MIN, width() - 32)));
+    _place_save_notice();
 }
 
 // --- Wallpaper -----------------------------------------------------------------------------------
@@ -213,6 +246,9 @@ void Main::show_screen(const QString& name, bool push)
     for (QWidget* screen : std::as_const(screens_)) {
         screen->setVisible(screen == target);
     }
+    // Keyboard focus follows: to the screen's chosen control (its focus proxy), never left behind
+    // in a hidden screen.
+    target->setFocus(Qt::OtherFocusReason);
     current_ = name;
     if (name == QStringLiteral("guest_book")) {
         guest_book_->refresh();

@@ -57,6 +57,8 @@ public:
     SettingsSheet* settings_sheet() const { return sheet_; }
     Overlay* quit_confirm() const { return quit_confirm_; }
     Music* music() const { return music_; }
+    // "Progress can't be saved right now.": shown while the save service's writes fail.
+    QWidget* save_notice() const { return save_notice_; }
     // The wallpaper file in use; empty when none could be loaded and cream shows.
     const QString& wallpaper_path() const { return wallpaper_path_; }
 
@@ -74,6 +76,8 @@ private:
     void _build_screens();
     void _build_sheet();
     void _build_quit_confirm();
+    void _build_save_notice();
+    void _place_save_notice();
     void _place(QWidget* widget) const;
     void _play_entry();
     void _daily_entry();
@@ -95,11 +99,13 @@ private:
     SettingsSheet* sheet_ = nullptr;
     Overlay* quit_confirm_ = nullptr;
     Music* music_ = nullptr;
+    QWidget* save_notice_ = nullptr;
 
     QImage wallpaper_;
     QString wallpaper_path_;
     int settings_listener_ = 0;
     int progress_listener_ = 0;
+    int write_listener_ = 0;
 };
 
 }  // namespace tuckery

@@ -29,6 +29,9 @@ Overlay::Overlay(QWidget* parent, const Look& look) : QWidget(parent), look_(loo
     hide();
 }
 
+// A layer taken down mid-fade must not leave its frame callback behind.
+Overlay::~Overlay() { _stop_fade(); }
+
 void Overlay::open()
 {
     if (parentWidget()) {

@@ -35,6 +35,7 @@ public:
     // Covers parent and follows its size; hidden until opened.
     explicit Overlay(QWidget* parent, const Look& look);
     explicit Overlay(QWidget* parent) : Overlay(parent, Look{}) {}
+    ~Overlay() override;
 
     Panel* panel() const { return panel_; }
     // The panel's column: add the layer's content here.

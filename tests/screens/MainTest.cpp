@@ -164,11 +164,10 @@ TEST_F(MainTest, FreePlayStartsWithTheTimeAsSeedOrResumesItsOwnSeed)
     EXPECT_EQ(Json::to_int(Json::get(shell.game()->snapshot(), "free_seed")), 1798624812 % 1000000);
     EXPECT_TRUE(Json::get(shell.game()->snapshot(), "free_mode").get<bool>());
 
-    json saved = shell.game()->snapshot();
-    saved["free_seed"] = 4242;
-    saved["level_index"] = 0;
-    save->save_board("free", saved);
+    shell.game()->start_free(4242);
+    const json saved = shell.game()->snapshot();
     shell.go_back();
+    save->save_board("free", saved);
     clock.unix += 100;
     Q_EMIT shell.home()->freeplay_pressed();
     EXPECT_EQ(Json::to_int(Json::get(shell.game()->snapshot(), "free_seed")), 4242);
@@ -179,13 +178,16 @@ TEST_F(MainTest, SettingsPauseTheGameOnlyFromTheGameScreen)
     Main& shell = start();
     shell.open_settings(HOME);
     EXPECT_TRUE(shell.settings_sheet()->is_open());
+    EXPECT_FALSE(shell.game()->ui_paused());
     shell.close_settings();
 
     Q_EMIT shell.home()->play_pressed();
     Q_EMIT shell.game()->settings_pressed();
     EXPECT_TRUE(shell.settings_sheet()->is_open());
+    EXPECT_TRUE(shell.game()->ui_paused());
     press_back();
     EXPECT_FALSE(shell.settings_sheet()->is_open());
+    EXPECT_FALSE(shell.game()->ui_paused());
     EXPECT_EQ(shell.current(), GAME);
 }
 
@@ -298,6 +300,25 @@ TEST_F(MainTest, ScreensAndTheSheetFillTheCentredColumn)
     }
     shell.resize(320, 600);
     EXPECT_EQ(shell.screen(HOME)->geometry(), QRect(-20, 0, 360, 600));
+}
+
+TEST_F(MainTest, ACalmNoticeShowsWhileProgressCannotBeSaved)
+{
+    // A file where the data folder should be: every write fails, even for root.
+    data_dir = folder.write("blocked", "not a folder");
+    Main& shell = start();
+    ASSERT_TRUE(save->write_failing());
+    ASSERT_TRUE(shell.save_notice()->isVisible());
+    EXPECT_TRUE(shell.save_notice()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QList<QLabel*> labels = shell.save_notice()->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first()->text(), QStringLiteral("Progress can't be saved right now."));
+
+    std::filesystem::remove(data_dir);
+    std::filesystem::create_directory(data_dir);
+    save->set_setting("sfx", false);
+    EXPECT_FALSE(save->write_failing());
+    EXPECT_FALSE(shell.save_notice()->isVisible());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
     // stays off unless asked for: a stream still opening makes every stop wait for it.
     Main& start(bool with_music = false)
     {
-        save = std::make_unique<SaveGame>(folder.path());
+        save = std::make_unique<SaveGame>(data_dir);
         if (!with_music) {
             save->set_setting("music", false);
         }
@@ -73,6 +73,8 @@ protected:
     void press_back() { QTest::keyClick(shell.get(), Qt::Key_Escape); }
 
     TempDir folder;
+    // Where the save service keeps its file: the folder, unless a test points it elsewhere.
+    std::filesystem::path data_dir = folder.path();
     ManualClock clock;
     ScopedClock scoped_clock;
     std::unique_ptr<SaveGame> save;

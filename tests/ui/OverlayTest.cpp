@@ -118,6 +118,15 @@ TEST_F(OverlayTest, FadesInOnTheFrameClockThenCostsNothing)
     EXPECT_FALSE(FrameClock::instance().running());
 }
 
+TEST_F(OverlayTest, TakenDownMidFadeItLeavesNoFrameCallback)
+{
+    save.set_setting("reduce_motion", false);
+    overlay->open();
+    delete overlay;
+    EXPECT_FALSE(FrameClock::instance().running());
+    FrameClock::instance().tick(0.016);  // would reach the deleted layer
+}
+
 TEST_F(OverlayTest, ReducedMotionShowsItAtOnce)
 {
     overlay->open();
