@@ -36,6 +36,7 @@ constexpr int EVENT_BUTTON_FONT = 12;
 constexpr int ENTRY_H = 36;
 constexpr int ENTRY_FONT = 11;
 constexpr int ENTRY_SPACING = 8;
+constexpr int ENTRY_ROW_SPACING = 6;
 constexpr int CARD_RADIUS = 26;
 constexpr int CARD_MARGIN = 12;
 constexpr int CAPTION_FONT = 11;
@@ -58,7 +59,7 @@ constexpr int DIALOG_BUTTON_H = 44;
 
 // The small buttons keep the kit's look with less room around their text, so it fits their height.
 constexpr QMargins EVENT_BUTTON_MARGINS = {12, 4, 12, 4};
-constexpr QMargins ENTRY_MARGINS = {8, 4, 8, 4};
+constexpr QMargins ENTRY_MARGINS = {6, 4, 6, 4};
 
 const QString CLAIMED_TEXT = QStringLiteral("Gift claimed ✓");
 
@@ -112,7 +113,7 @@ Home::Home(QWidget* parent) : QWidget(parent)
     page->addSpacing(ENTRY_SPACING);
 
     auto* entries = new QWidget;
-    QHBoxLayout* entry_row = UI::row(entries, ENTRY_SPACING);
+    QHBoxLayout* entry_row = UI::row(entries, ENTRY_ROW_SPACING);
     daily_button_ = ElidedButton::make(QStringLiteral("Daily room"), false, ENTRY_H, ENTRY_FONT, ENTRY_MARGINS);
     freeplay_button_ = ElidedButton::make(QStringLiteral("Free play"), false, ENTRY_H, ENTRY_FONT, ENTRY_MARGINS);
     streak_button_ = ElidedButton::make(QStringLiteral("Streak ›"), false, ENTRY_H, ENTRY_FONT, ENTRY_MARGINS);
