@@ -637,8 +637,9 @@ TEST_F(HomeTest, CutTextsStayInsideTheirButtonsAtEveryTextSize)
                 << entry->full_text().toStdString() << " at " << scale;
             EXPECT_LE(entry->geometry().right(), home.width() - UI::MARGIN) << entry->full_text().toStdString();
         }
-        EXPECT_EQ(home.freeplay_button()->width(), row_width) << scale;
-        EXPECT_EQ(home.streak_button()->width(), row_width) << scale;
+        // Equal shares, give or take the pixel left over from dividing the row.
+        EXPECT_NEAR(home.freeplay_button()->width(), row_width, 1) << scale;
+        EXPECT_NEAR(home.streak_button()->width(), row_width, 1) << scale;
         shell.reset();
         save.reset();
     }
