@@ -2,6 +2,8 @@
 
 #include "ui/KeyboardFocus.h"
 #include "ui/KitButton.h"
+#include "ui/Slider.h"
+#include "ui/Switch.h"
 #include "ui/UI.h"
 
 #include "Pixels.h"
@@ -104,6 +106,48 @@ TEST_F(KitFocusTest, APointerPressTakesTheRingAwayAndAKeyBringsItBack)
     QTest::keyClick(second_, Qt::Key_A);
     EXPECT_TRUE(ring_on(second_));
 }
+
+// A switch and a slider draw their own focus; like the buttons, only for the keyboard.
+struct ControlCase {
+    std::string name;
+    std::function<QWidget*()> make;
+};
+
+void PrintTo(const ControlCase& c, std::ostream* out) { *out << c.name; }
+
+class ControlFocusTest : public ::testing::TestWithParam<ControlCase> {};
+
+TEST_P(ControlFocusTest, ShowsItsFocusOnlyOnceAKeyWasUsed)
+{
+    QWidget window;
+    QWidget* control = GetParam().make();
+    control->setParent(&window);
+    control->setGeometry(20, 20, 200, 40);
+    window.resize(240, 80);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    const QImage unfocused = tuckery::testing::render(*control);
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, {2, 2});  // the player uses the pointer
+    control->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(control->hasFocus());
+    EXPECT_EQ(tuckery::testing::render(*control), unfocused);
+
+    QTest::keyClick(control, Qt::Key_A);  // a key the control itself ignores
+    EXPECT_NE(tuckery::testing::render(*control), unfocused);
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, {2, 2});  // the next test starts without the ring
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ControlFocusTest,
+                         ::testing::Values(ControlCase{"switch", [] { return static_cast<QWidget*>(new Switch); }},
+                                           ControlCase{"slider", [] {
+                                                           auto* slider = new Slider;
+                                                           slider->setRange(0, 10);
+                                                           slider->setValue(5);
+                                                           return static_cast<QWidget*>(slider);
+                                                       }}));
 
 }  // namespace
 }  // namespace tuckery
