@@ -187,6 +187,7 @@ void Game::_build()
     }
     board_->installEventFilter(this);
     board_->undo_key = [this] { _undo(); };  // Ctrl+Z is the Undo button's undo
+    setFocusProxy(board_);  // focus given to the screen lands on the board
     column->addWidget(board_, 1);
 
     status_label_ = UI::label(QString::fromLatin1(DEFAULT_STATUS), STATUS_SIZE, Palette::MUTED);
@@ -790,7 +791,7 @@ void Game::_frame_step()
 void Game::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Keys reach the board at once, as a press on it would have given it focus.
+    // Keys reach the board at once, whoever showed the screen.
     if (!isAncestorOf(QApplication::focusWidget())) {
         board_->setFocus(Qt::OtherFocusReason);
     }
