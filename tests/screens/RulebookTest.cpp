@@ -8,7 +8,7 @@
 #include "screens/Rulebook.h"
 #include "ui/BoardWidget.h"
 #include "ui/BoxShadow.h"
-#include "ui/DragScroll.h"
+#include "ui/FrameClock.h"
 #include "ui/MiniDiagram.h"
 #include "ui/Panel.h"
 #include "ui/QtResourceStore.h"
@@ -17,14 +17,13 @@
 #include "../ui/Pixels.h"
 
 #include <QLabel>
-#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -373,6 +372,26 @@ TEST_F(RulebookTest, TheTinyRoomOpensWithItsOneGuestInAndThePlacementHint)
     EXPECT_EQ(status(), DOUBLE_TAP_HINT);
 }
 
+// How many pixels of the board's picture are painted at all.
+int painted_pixels(QWidget& widget)
+{
+    const QImage image = testing::render(widget);
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            painted += image.pixelColor(x, y).alpha() > 0 ? 1 : 0;
+        }
+    }
+    return painted;
+}
+
+TEST_F(RulebookTest, TheTinyRoomIsDrawnAtItsSizeOnThePage)
+{
+    open_rules();
+    BoardWidget& widget = *rules().tutorial_board();
+    EXPECT_GT(painted_pixels(widget), widget.width() * widget.height() / 2);
+}
+
 TEST_F(RulebookTest, HintsSolveTheTinyRoomWithinEightPressesAndEndOnTheSolveMessage)
 {
     open_rules();
@@ -467,6 +486,16 @@ TEST_F(RulebookTest, MovesOnTheBoardLeaveTheStatusLineAsItWas)
     ASSERT_TRUE(board().is_conflict(beside));
     EXPECT_EQ(status(), HINT_PLACED);
     EXPECT_TRUE(testing::near(status_colour(), Palette::MUTED));
+}
+
+TEST_F(RulebookTest, ThePageAtRestTakesNoFramesAndAHintTakesThemOnlyForItsPop)
+{
+    open_rules();
+    EXPECT_FALSE(FrameClock::instance().running());
+    press_hint();
+    EXPECT_TRUE(FrameClock::instance().running());
+    FrameClock::instance().tick(Board::POP_SECONDS + 0.05);
+    EXPECT_FALSE(FrameClock::instance().running());
 }
 
 TEST_F(RulebookTest, TheRoomStaysAsThePlayerLeftItAcrossVisits)
@@ -671,6 +700,9 @@ TEST_P(RulebookWithoutRoom, HasAnEmptyBoardWhileHintAndResetStillAnswer)
 {
     Rulebook& page = open_rules();
     EXPECT_FALSE(board().has_room());
+    EXPECT_EQ(painted_pixels(*page.tutorial_board()), 0);
+    QWidget* board_widget = page.tutorial_board();
+    QTest::mouseClick(board_widget, Qt::RightButton, {}, board_widget->rect().center());
     EXPECT_EQ(Rules::count_rats(board().cells()), 0);
     EXPECT_EQ(status(), DOUBLE_TAP_HINT);
 
