@@ -4,6 +4,8 @@
 
 #include "ShellFixture.h"
 
+#include "ui/Pixels.h"
+
 #include "screens/Game.h"
 #include "screens/Music.h"
 #include "screens/SettingsSheet.h"
@@ -771,6 +773,72 @@ TEST_F(SettingsSheetTest, OpensOnItsOwnListWhenAPickerWasLeftOpenByBack)
     EXPECT_FALSE(opened.wallpaper_picker()->is_open());
     KitButton* close = button(&opened, QStringLiteral("Close"));
     EXPECT_EQ(shell->childAt(centre_of(close)), close);
+}
+
+// --- The kit's switch and slider, drawn ---------------------------------------------------------------
+
+TEST(SwitchDrawing, FillsItsTrackOrangeWhenOnAndPaperDarkWhenOff)
+{
+    for (const bool on : {false, true}) {
+        Switch toggle;
+        toggle.resize(toggle.sizeHint());
+        toggle.setChecked(on);
+        const QImage image = testing::render(toggle);
+        const int mid = toggle.height() / 2;
+        // The side of the track that the knob has left.
+        const int bare = on ? Switch::RING + 5 : Switch::RING + Switch::TRACK_W - 5;
+        EXPECT_TRUE(testing::near(image.pixelColor(bare, mid), on ? Palette::ORANGE : Palette::PAPER_DARK)) << on;
+        const int knob = on ? Switch::RING + Switch::TRACK_W - 13 : Switch::RING + 13;
+        EXPECT_TRUE(testing::near(image.pixelColor(knob, mid), Palette::WHITE)) << on;
+    }
+}
+
+TEST(SwitchDrawing, ShowsARingWhileTheKeyboardHasMovedFocusToIt)
+{
+    QWidget host;
+    auto* toggle = new Switch(&host);
+    toggle->resize(toggle->sizeHint());
+    host.resize(100, 60);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    const QPoint ring(1, toggle->height() / 2);
+    EXPECT_EQ(testing::render(*toggle).pixelColor(ring).alpha(), 0);
+    QTest::keyClick(&host, Qt::Key_Tab);
+    ASSERT_TRUE(toggle->hasFocus());
+    EXPECT_TRUE(testing::near(testing::render(*toggle).pixelColor(ring), Palette::INK));
+    // A tap takes the focus too, but draws no ring.
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_EQ(testing::render(*toggle).pixelColor(ring).alpha(), 0);
+}
+
+TEST(SliderDrawing, FillsTheGrooveUpToTheHandleAndGreysItWhenUnavailable)
+{
+    for (const bool enabled : {true, false}) {
+        Slider slider;
+        slider.setRange(0, 10);
+        slider.setValue(5);
+        slider.resize(200, Slider::HEIGHT);
+        slider.setEnabled(enabled);
+        const QImage image = testing::render(slider);
+        const int mid = Slider::HEIGHT / 2;
+        EXPECT_TRUE(testing::near(image.pixelColor(qRound(slider.x_of(2)), mid), enabled ? Palette::ORANGE : Palette::MUTED))
+            << enabled;
+        EXPECT_TRUE(testing::near(image.pixelColor(qRound(slider.x_of(8)), mid), Palette::PAPER_DARK)) << enabled;
+        EXPECT_TRUE(testing::near(image.pixelColor(qRound(slider.x_of(5)), mid), Palette::WHITE)) << enabled;
+    }
+}
+
+TEST(SliderInput, AKeyPressStepsItOneWholeStep)
+{
+    Slider slider;
+    slider.setRange(4, 10);
+    slider.setValue(7);
+    QTest::keyClick(&slider, Qt::Key_Right);
+    EXPECT_EQ(slider.value(), 8);
+    QTest::keyClick(&slider, Qt::Key_Left);
+    QTest::keyClick(&slider, Qt::Key_Left);
+    EXPECT_EQ(slider.value(), 6);
 }
 
 }  // namespace
