@@ -21,29 +21,32 @@ namespace {
 
 const std::filesystem::path SOURCE_DIR = TUCKERY_SOURCE_DIR;
 
-// A save with twelve rooms solved, so cards of both kinds show.
-void solve_rooms(SaveGame& save, int rooms)
-{
-    for (int room = 1; room <= rooms; ++room) {
-        char id[16];
-        std::snprintf(id, sizeof id, "room-%02d", room);
-        save.complete_room(id, room);
+// The book shown at a phone's size over a save of its own, with rooms 1 to rooms solved.
+struct ShownBook {
+    explicit ShownBook(int rooms) : save(folder.path().toStdString())
+    {
+        for (int room = 1; room <= rooms; ++room) {
+            char id[16];
+            std::snprintf(id, sizeof id, "room-%02d", room);
+            save.complete_room(id, room);
+        }
+        book.resize(360, 844);
+        book.show();
+        QApplication::processEvents();
     }
-}
+
+    const ScopedResourceStore scoped{SOURCE_DIR};
+    QTemporaryDir folder;
+    SaveGame save;
+    GuestBook book;
+};
 
 // Shown again with nothing changed since: every card comes out as it was.
 void BM_GuestBookRefreshUnchanged(benchmark::State& state)
 {
-    const ScopedResourceStore scoped(SOURCE_DIR);
-    QTemporaryDir folder;
-    SaveGame save(folder.path().toStdString());
-    solve_rooms(save, 12);
-    GuestBook book;
-    book.resize(360, 844);
-    book.show();
-    QApplication::processEvents();
+    ShownBook shown(12);
     for (auto _ : state) {
-        book.refresh();
+        shown.book.refresh();
         QApplication::processEvents();  // the deferred layout, deletions and repaint belong to the cost
     }
 }
@@ -53,13 +56,7 @@ BENCHMARK(BM_GuestBookRefreshUnchanged)->Unit(benchmark::kMillisecond)->Repetiti
 // their cards are all built again.
 void BM_GuestBookRefreshAllChanged(benchmark::State& state)
 {
-    const ScopedResourceStore scoped(SOURCE_DIR);
-    QTemporaryDir folder;
-    SaveGame save(folder.path().toStdString());
-    GuestBook book;
-    book.resize(360, 844);
-    book.show();
-    QApplication::processEvents();
+    ShownBook shown(0);
     json everyone = json::array();
     for (const std::string& id : Guests::ids()) {
         everyone.push_back(id);
@@ -68,9 +65,9 @@ void BM_GuestBookRefreshAllChanged(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         all_in = !all_in;
-        save.data()["unlocked_guests"] = all_in ? everyone : json::array();  // quietly, without a refresh
+        shown.save.data()["unlocked_guests"] = all_in ? everyone : json::array();  // quietly, without a refresh
         state.ResumeTiming();
-        book.refresh();
+        shown.book.refresh();
         QApplication::processEvents();
     }
 }
@@ -79,22 +76,15 @@ BENCHMARK(BM_GuestBookRefreshAllChanged)->Unit(benchmark::kMillisecond)->Repetit
 // One glide frame at 60 frames per second: a scroll step of 12 units and the repaint it asks for.
 void BM_GuestBookScrolledFrame(benchmark::State& state)
 {
-    const ScopedResourceStore scoped(SOURCE_DIR);
-    QTemporaryDir folder;
-    SaveGame save(folder.path().toStdString());
-    solve_rooms(save, 12);
-    GuestBook book;
-    book.resize(360, 844);
-    book.show();
-    QApplication::processEvents();
-    QScrollBar* bar = book.scroll()->verticalScrollBar();
+    ShownBook shown(12);
+    QScrollBar* bar = shown.book.scroll()->verticalScrollBar();
     int step = 12;
     for (auto _ : state) {
         if (bar->value() + step > bar->maximum() || bar->value() + step < 0) {
             step = -step;
         }
         bar->setValue(bar->value() + step);
-        book.scroll()->viewport()->repaint();
+        shown.book.scroll()->viewport()->repaint();
     }
 }
 BENCHMARK(BM_GuestBookScrolledFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
