@@ -122,8 +122,11 @@ Profile::Profile(QWidget* parent) : QWidget(parent)
 
 Profile::~Profile()
 {
-    // A layer still fading in follows the frame clock; closing it lets go of the clock first.
-    rename_->close();
+    // The dialog lives on the window, not in this screen; closing first lets go of its fade.
+    if (rename_) {
+        rename_->close();
+        delete rename_;
+    }
     // The service normally outlives every screen; only unhook from it while it still runs.
     if (save_ && SaveGame::instance() == save_) {
         save_->progress_changed.disconnect(progress_link_);
@@ -293,7 +296,9 @@ QWidget* Profile::_build_actions()
 
 void Profile::_build_rename()
 {
-    rename_ = new Overlay(this);
+    // The layer dims the whole window, not just the screen's column, so it lies on the screen's
+    // parent when there is one; it shows only while this screen does.
+    rename_ = new Overlay(parentWidget() ? parentWidget() : this);
     rename_->panel()->setMinimumWidth(RENAME_PANEL_MIN_W);
     QVBoxLayout* content = rename_->content();
     content->addWidget(UI::heading(QStringLiteral("Edit name"), RENAME_TITLE_SIZE));
@@ -420,7 +425,8 @@ void Profile::_rebuild_grid()
         }
         const QString name = text_of(Json::to_text(Json::get(entry, "name"), id));
         state.name = state.veiled ? QStringLiteral("???") : name;
-        if (id == choice) {
+        state.chosen = id == choice;
+        if (state.chosen) {
             state.detail = QStringLiteral("Selected");
             state.detail_color = Palette::GOLD;
         } else if (!state.locked) {
@@ -524,6 +530,31 @@ void Profile::_confirm()
 }
 
 // --- Renaming ------------------------------------------------------------------------------------
+
+void Profile::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (rename_parked_) {
+        rename_parked_ = false;
+        rename_->open();
+        // After the shell has put the focus on the screen it shows.
+        QMetaObject::invokeMethod(this, [this] {
+            if (rename_->is_open()) {
+                name_field_->setFocus(Qt::OtherFocusReason);
+            }
+        }, Qt::QueuedConnection);
+    }
+}
+
+void Profile::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Back leaves the screen with the dialog open: it waits for the player to come back.
+    if (rename_->parentWidget() != this && rename_->is_open()) {
+        rename_->close();
+        rename_parked_ = true;
+    }
+}
 
 void Profile::_open_rename()
 {

@@ -2,7 +2,10 @@
 // The profile: the player's look (avatar and frame), name and id, stats and achievements. A new
 // look is previewed first and saved only on Confirm.
 
+#include "ui/Overlay.h"
+
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstddef>
@@ -17,7 +20,6 @@ class QScrollArea;
 namespace tuckery {
 
 class KitButton;
-class Overlay;
 class Panel;
 class Picture;
 class ProfileCard;
@@ -64,6 +66,10 @@ public:
 Q_SIGNALS:
     void back_pressed();
     void streak_pressed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Grid {
@@ -122,8 +128,9 @@ private:
     Grid frame_grid_;
     QLabel* status_ = nullptr;
 
-    Overlay* rename_ = nullptr;
+    QPointer<Overlay> rename_;
     QLineEdit* name_field_ = nullptr;
+    bool rename_parked_ = false;
 };
 
 }  // namespace tuckery

@@ -32,6 +32,8 @@ QLabel* card_line(int size, bool heading)
 {
     QLabel* line = UI::label(QString(), size, Palette::INK, heading);
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Inside a button a label would take the button's text colour, not its own.
+    line->setForegroundRole(QPalette::WindowText);
     return line;
 }
 
@@ -52,10 +54,13 @@ ProfileCard::ProfileCard(std::string id, const std::string& head) : KitButton(QS
     row->addWidget(badge_, 0, Qt::AlignVCenter);
 
     // Over the badge, outside its layout, so the frame still shows round it.
-    veil_ = UI::panel(Palette::CREAM.with_alpha(VEIL_ALPHA), RADIUS, 0);
+    BoxStyle veil;
+    veil.fill = UI::qcolor(Palette::CREAM.with_alpha(VEIL_ALPHA));
+    veil_ = new Panel(veil);
     veil_->setParent(badge_);
     veil_->setGeometry(0, 0, BADGE, BADGE);
     QLabel* unknown = UI::heading(QStringLiteral("???"), VEIL_TEXT_SIZE, Palette::MUTED);
+    unknown->setForegroundRole(QPalette::WindowText);
     UI::column(veil_)->addWidget(unknown);
     veil_->hide();
 
@@ -69,6 +74,16 @@ ProfileCard::ProfileCard(std::string id, const std::string& head) : KitButton(QS
     lines->addStretch();
     row->addWidget(words, 1);
 
+    // The chosen card wears a gold ring, so the choice shows at a glance across the grid.
+    BoxStyle ring;
+    ring.radius = RADIUS;
+    ring.border_width = 2;
+    ring.border = UI::qcolor(Palette::GOLD);
+    ring_ = new Panel(ring);
+    ring_->setParent(this);
+    ring_->setGeometry(rect());
+    ring_->hide();
+
     fade_ = new QGraphicsOpacityEffect(this);
     fade_->setOpacity(LOCKED_OPACITY);
     fade_->setEnabled(false);
@@ -79,6 +94,10 @@ void ProfileCard::set_state(const State& state)
 {
     if (!styled_ || state.frame != state_.frame) {
         badge_->set_box_style(UI::style_for(state.frame, BADGE));
+        // The veil follows the frame's corners, so none of it sticks out past them.
+        BoxStyle veil = veil_->box_style();
+        veil.radius = badge_->box_style().radius;
+        veil_->set_box_style(veil);
     }
     if (!styled_ || state.name != state_.name) {
         name_->setText(state.name);
@@ -88,6 +107,7 @@ void ProfileCard::set_state(const State& state)
         UI::set_text_color(detail_, state.detail_color);
     }
     veil_->setVisible(state.veiled);
+    ring_->setVisible(state.chosen);
     fade_->setEnabled(state.locked);
     setAccessibleName(state.spoken);
     state_ = state;

@@ -34,6 +34,7 @@ public:
         Color detail_color = Palette::MUTED;
         bool locked = false;
         bool veiled = false;  // a locked avatar hides its head
+        bool chosen = false;  // the tab's pending choice
         QString spoken;       // the accessible name
     };
 
@@ -56,6 +57,7 @@ private:
     Panel* badge_ = nullptr;
     Picture* head_ = nullptr;
     Panel* veil_ = nullptr;
+    Panel* ring_ = nullptr;
     QLabel* name_ = nullptr;
     QLabel* detail_ = nullptr;
     QGraphicsOpacityEffect* fade_ = nullptr;

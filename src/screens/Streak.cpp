@@ -241,7 +241,8 @@ QWidget* Streak::_build_rewards()
     auto* rewards = new QWidget;
     QHBoxLayout* row = UI::row(rewards, 10);
     for (const Reward& reward : REWARDS) {
-        Panel* card = UI::panel(Palette::PAPER, 14, 10);
+        // White, so a gold "Unlocked" stands out.
+        Panel* card = UI::panel(Palette::WHITE, 14, 10);
         QVBoxLayout* lines = UI::column(card, 2);
         lines->addWidget(UI::label(QString::fromUtf8(reward.title), REWARD_TITLE_SIZE, Palette::MUTED));
         QLabel* value = UI::heading(QString(), REWARD_VALUE_SIZE);

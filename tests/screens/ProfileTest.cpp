@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "../ui/Pixels.h"
+
 #include "collections/Avatars.h"
 #include "collections/Frames.h"
 #include "collections/Guests.h"
@@ -302,7 +304,8 @@ TEST_F(ProfileTest, EditOpensTheDialogWithTheNameAndTheKeyboardFocus)
     ASSERT_TRUE(profile().rename_layer()->is_open());
     EXPECT_EQ(profile().name_field()->text(), QStringLiteral("Innkeeper"));
     EXPECT_TRUE(profile().name_field()->hasFocus());
-    EXPECT_EQ(profile().rename_layer()->geometry(), profile().rect());
+    // The whole window dims, not only the screen's column.
+    EXPECT_EQ(profile().rename_layer()->geometry(), shell->rect());
 }
 
 TEST_F(ProfileTest, RenamingThroughTheDialogSavesTheName)
@@ -345,6 +348,7 @@ TEST_F(ProfileTest, BackLeavesTheScreenWithTheDialogStillOpen)
     EXPECT_FALSE(profile().rename_layer()->isVisible());
     open_profile();
     EXPECT_TRUE(profile().rename_layer()->isVisible());
+    EXPECT_TRUE(profile().name_field()->hasFocus());
 }
 
 TEST_F(ProfileTest, TheNameFieldTakesEighteenCharactersCountingAnEmojiOnce)
@@ -449,6 +453,22 @@ TEST_F(ProfileTest, ACardDrawsItsDetailLineAndALockedOneIsFaded)
     EXPECT_EQ(night->detail_line()->palette().color(QPalette::WindowText), UI::qcolor(Palette::RED));
     EXPECT_FALSE(plain->graphicsEffect()->isEnabled());
     EXPECT_TRUE(night->graphicsEffect()->isEnabled());
+
+    // Drawn in its colour, not in the button's text colour.
+    constexpr int DPR = 3;
+    const QImage drawn = testing::render(*plain, DPR);
+    const QRect line(plain->detail_line()->mapTo(plain, QPoint(0, 0)) * DPR, plain->detail_line()->size() * DPR);
+    int gold = 0;
+    int dark = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+        for (int x = line.left(); x <= line.right(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            gold += testing::within(pixel, Palette::GOLD, 32) ? 1 : 0;
+            dark += pixel.lightnessF() < 0.35 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(gold, 20);
+    EXPECT_EQ(dark, 0);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ QWidget* profile_sample(const char* screen, const std::string& moment)
     return shell_sample(screen);
 }
 
-// After showing: "frame" shows the frame tab, scrolled to the grid; "rename" opens the rename
+// After showing: "frame" shows the frame tab, scrolled to the grid; "avatars" the avatar grid; "rename" opens the rename
 // dialog with a name typed in.
 void profile_after(QWidget* shell, const std::string& step)
 {
@@ -89,14 +89,18 @@ void profile_after(QWidget* shell, const std::string& step)
         return;
     }
     Profile* profile = main->profile();
-    if (step == "frame") {
-        if (KitButton* tab = button_of(profile, QStringLiteral("Frame"))) {
+    if (step == "frame" || step == "avatars") {
+        if (KitButton* tab = button_of(profile, QString::fromLatin1(step == "frame" ? "Frame" : "Avatar"))) {
             tab->click();
         }
         QApplication::processEvents();
         QScrollBar* bar = profile->scroll()->verticalScrollBar();
-        bar->setValue(bar->maximum() - 40);
+        bar->setValue(step == "frame" ? bar->maximum() - 40 : 560);
     } else if (step == "rename") {
+        // Shown at once, not a frame into its fade.
+        if (SaveGame* save = SaveGame::instance()) {
+            save->set_setting("reduce_motion", true);
+        }
         if (KitButton* edit = button_of(profile, QStringLiteral("Edit"))) {
             edit->click();
         }
