@@ -2,12 +2,13 @@
 """The game as a player meets it: the real tuckery binary in a real X window, driven by real
 clicks and keys. Run under xvfb-run:
 
-    real_window.py <tuckery> <source dir> <output dir> [--measure]
+    real_window.py <tuckery> <source dir> <output dir> [--measure] [--music-off]
 
 Plays room 1 from the lobby (Play, the solution's rats checked in by right clicks), sees the win
 overlay, goes back to the lobby with Escape, asks to quit and quits; then checks the save file and
 that the game exited 0. Screenshots land in the output dir. With --measure it also reports the CPU
-time of 10 idle seconds and the peak resident size."""
+time of 10 idle seconds and the peak resident size; --music-off starts from a save with the
+music switched off, to tell the stream's decoding from the screens' own cost."""
 
 import json
 import os
@@ -97,6 +98,11 @@ def main():
     measure = "--measure" in sys.argv
     os.makedirs(out_dir, exist_ok=True)
     home = tempfile.mkdtemp(prefix="tuckery-home-")
+    if "--music-off" in sys.argv:
+        data_dir = os.path.join(home, ".local", "share", "Tuckery", "Tuckery")
+        os.makedirs(data_dir)
+        with open(os.path.join(data_dir, "tuckery_save.json"), "w") as save:
+            json.dump({"settings": {"music": False}}, save)
     env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}
     env.update(HOME=home, QT_QPA_PLATFORM="xcb")
     room = json.load(open(os.path.join(source_dir, "data", "levels.json")))[0]
