@@ -334,6 +334,13 @@ TEST_F(RulebookTest, TextsTakeTheirSizesAndColours)
     EXPECT_GE(rules().hint_button()->height(), 44);
     EXPECT_GE(rules().tutorial_board()->width(), 240);
     EXPECT_GE(rules().tutorial_board()->height(), 240);
+
+    // A larger text scale reaches the page through the shell, each text from its own base.
+    save->set_setting("ui_scale", 1.3);
+    for (const Expected& expected : sizes) {
+        EXPECT_EQ(expected.widget->font().pixelSize(), UI::scaled_size(expected.base, 1.3));
+    }
+    EXPECT_EQ(rules().hint_button()->font().pixelSize(), 20);
 }
 
 TEST_F(RulebookTest, TheTitleRowHoldsABackButtonAndTheScreensName)
