@@ -112,6 +112,17 @@ protected:
                                              .toStdString()));
     }
 
+    // The lobby with the fair's three daily rooms counted and its dialog open.
+    Home& open_ready_event()
+    {
+        Home& home = start_home();
+        for (const char* day : {"2026-12-28", "2026-12-29", "2026-12-30"}) {
+            save->record_daily_event_progress(day);
+        }
+        click(home.event_button());
+        return home;
+    }
+
     static QString caption(Home& home) { return home.mascot_caption()->text(); }
     static QString note(Home& home) { return home.mascot_note()->text(); }
 };
@@ -477,11 +488,7 @@ TEST_F(HomeTest, TheDialogPanelIsAsWideAsTheWindowAllowsWithinItsBounds)
 TEST_F(HomeTest, APressOnTheScrimOutsideThePanelClosesTheDialogWithoutClaiming)
 {
     const ScopedChanges changes(AlteredStore::Changes{{"data/events.json", FAIR_EVENTS}});
-    Home& home = start_home();
-    for (const char* day : {"2026-12-28", "2026-12-29", "2026-12-30"}) {
-        save->record_daily_event_progress(day);
-    }
-    click(home.event_button());
+    Home& home = open_ready_event();
     ASSERT_TRUE(home.claim_button()->isEnabled());
 
     Overlay* dialog = home.event_dialog();
@@ -495,11 +502,7 @@ TEST_F(HomeTest, APressOnTheScrimOutsideThePanelClosesTheDialogWithoutClaiming)
 TEST_F(HomeTest, TheClaimButtonIsOrangeWhileItCanBeClaimedAndPaperWithInkTextAfter)
 {
     const ScopedChanges changes(AlteredStore::Changes{{"data/events.json", FAIR_EVENTS}});
-    Home& home = start_home();
-    for (const char* day : {"2026-12-28", "2026-12-29", "2026-12-30"}) {
-        save->record_daily_event_progress(day);
-    }
-    click(home.event_button());
+    Home& home = open_ready_event();
     ElidedButton* claim = home.claim_button();
     // Inside the rounded box, left of any text; without focus, which lightens the fill.
     const QPoint inside(claim->height() / 2 + 2, claim->height() / 2);
