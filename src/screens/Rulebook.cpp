@@ -91,7 +91,16 @@ QLabel* left_aligned(QLabel* label)
     return label;
 }
 
-QLabel* page_heading(const QString& text) { return left_aligned(UI::heading(text, HEADING_SIZE)); }
+// Every heading but the first keeps a little more room above it than below, so it reads with
+// the section it opens.
+constexpr int SECTION_GAP = 8;
+
+QLabel* page_heading(const QString& text, bool first = false)
+{
+    QLabel* heading = left_aligned(UI::heading(text, HEADING_SIZE));
+    heading->setContentsMargins(0, first ? 0 : SECTION_GAP, 0, 0);
+    return heading;
+}
 
 QLabel* page_body(const QString& text) { return left_aligned(UI::label(text, BODY_SIZE, Palette::MUTED)); }
 
@@ -196,7 +205,7 @@ QWidget* Rulebook::_build_content()
     QVBoxLayout* column = UI::column(content, CONTENT_SPACING);
     column->setContentsMargins(CONTENT_INSET, 0, CONTENT_INSET, CONTENT_INSET * 3);
 
-    column->addWidget(page_heading(QStringLiteral("Welcome to the Rat Hotel")));
+    column->addWidget(page_heading(QStringLiteral("Welcome to the Rat Hotel"), true));
     column->addWidget(page_body(WELCOME_TEXT));
 
     column->addWidget(page_heading(QStringLiteral("The four house rules")));
