@@ -426,30 +426,14 @@ void BoardWidget::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void BoardWidget::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void BoardWidget::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
-
-// Stops at the edges. Returns whether the focus cell moved.
-bool BoardWidget::move_focus(int rows, int cols)
+// Stops at the edges. (A focus change redraws by itself, so the ring comes and goes with it.)
+void BoardWidget::move_focus(int rows, int cols)
 {
     const int n = board_.n();
     const Cell next{std::clamp(focus_cell_.row + rows, 0, std::max(0, n - 1)),
                     std::clamp(focus_cell_.col + cols, 0, std::max(0, n - 1))};
     update();  // the ring shows from the first key on, also when the cell stays
-    if (next == focus_cell_) {
-        return false;
-    }
     set_focus_cell(next);
-    return true;
 }
 
 void BoardWidget::set_focus_cell(Cell cell)

@@ -59,8 +59,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void feed(PointerEvent::Kind kind, const QMouseEvent* event);
@@ -68,7 +66,7 @@ private:
     void follow_frames();
     void refresh_region_textures();
     void after_board_change();
-    bool move_focus(int rows, int cols);
+    void move_focus(int rows, int cols);
     static bool plays(const QKeyEvent* event);
 
     const QImage& background(qreal device_ratio);
