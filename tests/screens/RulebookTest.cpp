@@ -453,7 +453,7 @@ TEST_F(RulebookTest, ResetAfterMovesLeavesOnlyTheClueAndShowsThePlacementHint)
     show_board();
     press_hint();
     const Cell clue = board().clues()[0];
-    // A guest of the player's, a cross on a cell nothing rules out yet, and a second hint.
+    // After the hint: a cross on a cell nothing rules out yet, and a guest of the player's in a corner.
     Cell open_cell = Cell::none();
     for (int row = 0; row < board().n() && open_cell.is_none(); ++row) {
         for (int col = 0; col < board().n(); ++col) {
