@@ -173,7 +173,6 @@ void Game::_build()
 
     legend_row_ = new QWidget;
     legend_row_->setObjectName(QStringLiteral("legend_row"));
-    legend_row_->setAccessibleName(QStringLiteral("Guests of the rooms"));
     legend_row_->setFixedHeight(LegendChip::SIZE);
     auto* legend_layout = UI::row(legend_row_, LEGEND_GAP);
     legend_layout->setAlignment(Qt::AlignCenter);
@@ -182,9 +181,6 @@ void Game::_build()
     board_ = new BoardWidget;
     board_->setMinimumSize(BOARD_MIN, BOARD_MIN);
     board_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    if (board_->accessibleName().isEmpty()) {
-        board_->setAccessibleName(QStringLiteral("Board"));
-    }
     board_->installEventFilter(this);
     board_->undo_key = [this] { _undo(); };  // Ctrl+Z is the Undo button's undo
     setFocusProxy(board_);  // focus given to the screen lands on the board
@@ -253,7 +249,6 @@ QWidget* Game::_build_rule_strip()
 {
     rule_strip_ = new QWidget;
     rule_strip_->setObjectName(QStringLiteral("rule_strip"));
-    rule_strip_->setAccessibleName(QStringLiteral("House rules"));
     QHBoxLayout* row = UI::row(rule_strip_, RULE_GAP);
     for (const RuleChip& rule : RULE_CHIPS) {
         row->addWidget(rule_chip(rule), 1);
@@ -287,7 +282,6 @@ void Game::_build_overlay()
         head = new RatPortrait;
     }
     head->setFixedSize(WIN_HEAD, WIN_HEAD);
-    head->setAccessibleName(QStringLiteral("Crumb"));
     content->addWidget(head, 0, Qt::AlignHCenter);
 
     win_title_ = UI::heading(QString(), WIN_TITLE_SIZE);

@@ -822,7 +822,9 @@ TEST_F(GameScreen, EveryControlIsNamed)
         rules.append(chip->accessibleName());
     }
     EXPECT_EQ(rules, (QStringList{QStringLiteral("1 per room"), QStringLiteral("Row & col"), QStringLiteral("No touching")}));
-    EXPECT_EQ(game().board_widget()->accessibleName().isEmpty(), false);
+    QAccessibleInterface* board_reader = QAccessible::queryAccessibleInterface(game().board_widget());
+    ASSERT_NE(board_reader, nullptr);
+    EXPECT_FALSE(board_reader->text(QAccessible::Name).isEmpty());
 }
 
 // What a screen reader reads out is the status line's accessible name; it follows each message.
