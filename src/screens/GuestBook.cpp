@@ -292,6 +292,10 @@ void GuestBook::_scroll_ended() { _suppress_until = std::max(_suppress_until, no
 
 void GuestBook::_card_input(GuestCard* card, GuestCard::Input input, const QMouseEvent* event)
 {
+    if (input == GuestCard::Input::Activate) {
+        _tap(*card);  // keys cannot drag
+        return;
+    }
     const QPointF at = event->globalPosition();
     if (input == GuestCard::Input::Move) {
         if (_press_active && std::hypot(at.x() - _press_pos.x(), at.y() - _press_pos.y()) > TAP_MAX_MOVE) {

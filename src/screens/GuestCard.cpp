@@ -1,10 +1,12 @@
 #include "screens/GuestCard.h"
 
 #include "collections/Guests.h"
+#include "ui/KeyboardFocus.h"
 #include "ui/Resources.h"
 #include "ui/UI.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -92,6 +94,9 @@ GuestCard::GuestCard(json guest, bool locked, PictureCache& pictures, Handler ha
     setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
+    // Reached with Tab and opened with Space or Enter, like a button; a click gives no focus.
+    setFocusPolicy(Qt::TabFocus);
+    KeyboardFocus::watch();
 
     const std::string id = Json::to_text(Json::get(guest_, "id"));
     const QColor accent = accent_of(guest_);
@@ -119,6 +124,41 @@ void GuestCard::_forward(Input input, QMouseEvent* event)
     event->accept();
     if (handler_) {
         handler_(this, input, event);
+    }
+}
+
+void GuestCard::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        event->accept();
+        if (handler_) {
+            handler_(this, Input::Activate, nullptr);
+        }
+        return;
+    }
+    Panel::keyPressEvent(event);
+}
+
+void GuestCard::focusInEvent(QFocusEvent* event)
+{
+    Panel::focusInEvent(event);
+    update();
+}
+
+void GuestCard::focusOutEvent(QFocusEvent* event)
+{
+    Panel::focusOutEvent(event);
+    update();
+}
+
+void GuestCard::paintEvent(QPaintEvent* event)
+{
+    Panel::paintEvent(event);
+    if (KeyboardFocus::shows_on(this)) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        KeyboardFocus::paint_ring(painter, QRectF(rect()), CARD_RADIUS);
     }
 }
 

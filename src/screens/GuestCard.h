@@ -14,7 +14,10 @@
 #include <string>
 #include <tuple>
 
+class QFocusEvent;
+class QKeyEvent;
 class QMouseEvent;
+class QPaintEvent;
 
 namespace tuckery {
 
@@ -36,7 +39,9 @@ public:
     static constexpr QSize PORTRAIT = {94, 96};
     static constexpr const char* DEFAULT_ACCENT = "#8c7460";
 
-    enum class Input { Press, Move, Release };
+    // Activate: Space or Enter on the focused card, which opens it as a tap would.
+    enum class Input { Press, Move, Release, Activate };
+    // The event is null for Activate.
     using Handler = std::function<void(GuestCard* card, Input input, QMouseEvent* event)>;
 
     GuestCard(json guest, bool locked, PictureCache& pictures, Handler handler);
@@ -50,6 +55,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void _forward(Input input, QMouseEvent* event);

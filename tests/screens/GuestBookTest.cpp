@@ -196,6 +196,20 @@ TEST_F(GuestBookTest, TapsRightAfterADragAreIgnoredUntilTheSuppressionHasPassed)
     EXPECT_TRUE(detail_open());
 }
 
+TEST_F(GuestBookTest, SpaceOrEnterOnAFocusedCardWorksAsATap)
+{
+    open_book();
+    card("ludo")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(card("ludo"), Qt::Key_Return);
+    EXPECT_EQ(book().status_label()->text(), QStringLiteral("Check in a guest from Room 2 to meet them."));
+    EXPECT_FALSE(detail_open());
+
+    card("oats")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(card("oats"), Qt::Key_Space);
+    ASSERT_TRUE(detail_open());
+    EXPECT_EQ(book().detail_name()->text(), QStringLiteral("Oats"));
+}
+
 TEST_F(GuestBookTest, ATapOnALockedCardShowsTheRoomInRedAndOpensNothing)
 {
     open_book();

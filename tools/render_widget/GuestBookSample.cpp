@@ -7,6 +7,7 @@
 #include "ui/FrameClock.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -49,6 +50,12 @@ void guest_book_moment(QWidget* shell, const std::string& moment)
     } else if (moment == "detail-7") {
         check_in(*save, 3, "marlow", 7);
         book->_open_detail(Guests::by_id("marlow"));
+    } else if (moment == "keys") {
+        // A key press makes focus show; then the focus goes to the fifth card.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(book, &key);
+        book->window()->activateWindow();
+        book->cards().value(4)->setFocus(Qt::TabFocusReason);
     } else if (moment == "detail-locked") {
         book->_open_detail(Guests::by_id("kip"));
     }

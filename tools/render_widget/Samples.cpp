@@ -55,6 +55,8 @@ const std::vector<Sample>& samples()
          [](QWidget* shell) { guest_book_moment(shell, "detail-0"); }},
         {"guest-book-detail-7", "a guest's detail card at 7 visits", [] { return shell_sample("guest_book"); },
          [](QWidget* shell) { guest_book_moment(shell, "detail-7"); }},
+        {"guest-book-keys", "the Guest Book played from the keys: a card's focus ring", [] { return shell_sample("guest_book"); },
+         [](QWidget* shell) { guest_book_moment(shell, "keys"); }},
         {"guest-book-detail-locked", "the detail card of a guest still to check in", [] { return shell_sample("guest_book"); },
          [](QWidget* shell) { guest_book_moment(shell, "detail-locked"); }},
         {"rules", "the rulebook, top", [] { return shell_sample("rules"); }},
@@ -81,6 +83,7 @@ const std::vector<Sample>& samples()
         {"sheet-wallpaper", "the settings sheet's wallpaper picker", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", "Wallpaper: Cream"); }},
         {"sheet-reset", "the settings sheet's reset confirm", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", "›", true); }},
         {"sheet-restart", "the settings sheet's restart confirm", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "game", "Restart"); }},
+        {"sheet-rising", "the settings sheet a third of the way through its rise", [] { return shell_sample("home"); }, rising_sheet_sample},
     };
     return all;
 }
