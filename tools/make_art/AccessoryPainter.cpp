@@ -66,7 +66,8 @@ void AccessoryPainter::paint(QPainter& p, Layer layer) const
     for (const Accessory item : look_.accessories) {
         // The lantern hangs in front from a pole that runs behind.
         if (item == Accessory::Lantern && layer == Layer::Behind) {
-            line(p, {0.02, 0.5}, {0.33, -0.39}, QColor(0xb9a25c), 0.024);
+            // It starts behind the body, so no end of it shows below.
+            line(p, {0.08, 0.35}, {0.33, -0.39}, QColor(0xb9a25c), 0.024);
         }
         if (layer_of(item) != layer) {
             continue;
@@ -109,11 +110,15 @@ void AccessoryPainter::_behind(QPainter& p, Accessory item) const
         break;
     }
     case Accessory::WalkingStick: {
+        // It ends on the ground line of the picture, clear of the card's bottom edge.
         const QColor stick(0x8a6238);
-        line(p, {0.3, 0.5}, {0.36, -0.36}, stick, 0.036);
+        const QPointF foot(0.304, 0.44);
+        const QPointF top(0.36, -0.36);
+        line(p, foot, top, stick, 0.036);
         for (const double t : {0.25, 0.5, 0.75}) {
-            disc(p, 0.3 + 0.06 * (1 - t), 0.5 - 0.86 * (1 - t), 0.024, stick.darker(112));
+            disc(p, foot.x() + (top.x() - foot.x()) * t, foot.y() + (top.y() - foot.y()) * t, 0.024, stick.darker(112));
         }
+        disc(p, foot.x(), foot.y(), 0.02, stick.darker(125));
         disc(p, 0.362, -0.38, 0.045, stick.darker(118));
         break;
     }
@@ -131,10 +136,16 @@ void AccessoryPainter::_behind(QPainter& p, Accessory item) const
         break;
     }
     case Accessory::Umbrella: {
-        line(p, {-0.34, 0.4}, {-0.17, -0.25}, QColor(0x3c3a40), 0.022);
+        // Held upright beside the ear, so the whole shaft shows in one piece from the canopy
+        // down to its hooked handle.
+        const QColor shaft(0x3c3a40);
+        const QPointF top(-0.37, -0.33);
+        const QPointF bottom(-0.49, 0.35);
+        line(p, top, bottom, shaft, 0.022);
         p.save();
-        p.translate(-0.16, -0.3);
-        p.rotate(-22);
+        p.translate(top);
+        p.rotate(-12);
+        p.scale(0.74, 0.74);
         QPainterPath canopy;
         canopy.moveTo(-0.24, 0);
         canopy.cubicTo(-0.22, -0.2, 0.22, -0.2, 0.24, 0);
@@ -146,11 +157,11 @@ void AccessoryPainter::_behind(QPainter& p, Accessory item) const
         fill(p, canopy, look_.accent);
         // The patch it was mended with.
         fill(p, rounded(QRectF(0.02, -0.11, 0.08, 0.07), 0.01), RAIN_YELLOW.darker(105));
-        line(p, {0, -0.15}, {0, -0.19}, QColor(0x3c3a40), 0.02);
+        line(p, {0, -0.15}, {0, -0.19}, shaft, 0.026);
         p.restore();
-        // A duck-head handle.
-        disc(p, -0.35, 0.42, 0.04, RAIN_YELLOW);
-        polygon(p, {{-0.39, 0.41}, {-0.44, 0.425}, {-0.39, 0.44}}, QColor(0xe58a2c));
+        QPainterPath hook(bottom);
+        hook.cubicTo(bottom + QPointF(-0.005, 0.06), bottom + QPointF(0.075, 0.07), bottom + QPointF(0.075, 0.015));
+        stroke(p, hook, RAIN_YELLOW.darker(108), 0.034);
         break;
     }
     case Accessory::Drumsticks: {
@@ -185,8 +196,16 @@ void AccessoryPainter::_body(QPainter& p, Accessory item) const
         polygon(p, {{-0.1, 0.1}, {0, 0.2}, {0.1, 0.1}}, QColor(0xdcd3c4));
         Random random(look_.seed + 7);
         const QColor paints[] = {QColor(0x3f7fc4), QColor(0xe8c04a), QColor(0xd9534f), look_.accent, QColor(0x9b59b6)};
-        for (int i = 0; i < 9; ++i) {
-            disc(p, random.uniform(-25, 25) / 100.0, random.uniform(15, 48) / 100.0, random.uniform(14, 30) / 1000.0, paints[i % 5]);
+        // Spots only where the smock is, whole, never beside it.
+        for (int i = 0; i < 9;) {
+            const double x = random.uniform(-25, 25) / 100.0;
+            const double y = random.uniform(15, 48) / 100.0;
+            const double r = random.uniform(14, 30) / 1000.0;
+            if (std::hypot(x, y - 0.22) + r > 0.28) {
+                continue;
+            }
+            disc(p, x, y, r, paints[i % 5]);
+            ++i;
         }
         break;
     }
@@ -472,20 +491,21 @@ void AccessoryPainter::_front(QPainter& p, Accessory item) const
     case Accessory::StripedScarf: {
         QPainterPath scarf = rounded(QRectF(-0.26, 0.13, 0.52, 0.14), 0.065);
         QPainterPath end;
-        end.addRoundedRect(QRectF(0.06, 0.2, 0.13, 0.3), 0.03, 0.03);
+        end.addRoundedRect(QRectF(0.06, 0.2, 0.13, 0.24), 0.03, 0.03);
         QTransform tilt;
         tilt.rotate(-8);
         scarf = scarf.united(tilt.map(end));
         _stripes(p, scarf, QColor(0xf1e2c8), accent, 0);
         for (int i = 0; i < 5; ++i) {
-            const QPointF fringe = tilt.map(QPointF(0.075 + 0.025 * i, 0.5));
+            const QPointF fringe = tilt.map(QPointF(0.075 + 0.025 * i, 0.44));
             line(p, fringe, fringe + QPointF(0, 0.035), accent, 0.009);
         }
         break;
     }
     case Accessory::SilkScarf: {
         QPainterPath tail(QPointF(0.12, 0.19));
-        tail.cubicTo(QPointF(0.3, 0.1), QPointF(0.38, 0.3), QPointF(0.56, 0.12));
+        // The loose end flutters out to the side but stays inside the picture.
+        tail.cubicTo(QPointF(0.28, 0.1), QPointF(0.34, 0.3), QPointF(0.47, 0.17));
         stroke(p, tail, accent, 0.06);
         stroke(p, tail, with_alpha(Qt::white, 0.25), 0.012);
         fill(p, rounded(QRectF(-0.2, 0.16, 0.4, 0.065), 0.03), accent);

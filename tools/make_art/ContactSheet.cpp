@@ -7,6 +7,8 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 namespace tuckery::art {
 
 namespace {
@@ -18,10 +20,11 @@ constexpr int CELL_H = 300;
 // A head drawn large and then shrunk, as the game does when it scales the picture down.
 QImage head_at(const RatLook& look, int size)
 {
-    QImage big(160, 160, QImage::Format_ARGB32_Premultiplied);
+    const int drawn = std::max(160, size);
+    QImage big(drawn, drawn, QImage::Format_ARGB32_Premultiplied);
     big.fill(Qt::transparent);
     QPainter p(&big);
-    RatPainter(look).paint_head(p, QRectF(0, 0, 160, 160));
+    RatPainter(look).paint_head(p, QRectF(0, 0, drawn, drawn));
     p.end();
     return big.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
@@ -61,6 +64,34 @@ QImage ContactSheet::paint() const
         }
         p.setPen(QColor(0x4a3528));
         p.drawText(QRectF(corner.x(), corner.y() + 264, CELL_W, 24), Qt::AlignCenter, QString::fromStdString(look.id));
+    }
+    return sheet;
+}
+
+QImage ContactSheet::paint_heads() const
+{
+    constexpr int SIZE = 150;  // the head picture; the tile is SIZE / 0.86
+    constexpr double CELL = SIZE / 0.86;
+    constexpr int COLS = 7;
+    const int rows = (static_cast<int>(cast_.size()) + COLS - 1) / COLS;
+    QImage sheet(int(COLS * (CELL + 8)), int(rows * (CELL + 30)), QImage::Format_RGB32);
+    sheet.fill(QColor(0xfbf1df));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(13);
+    p.setFont(font);
+    for (std::size_t i = 0; i < cast_.size(); ++i) {
+        const QPointF corner(int(i % COLS) * (CELL + 8) + 4, int(i / COLS) * (CELL + 30) + 4);
+        p.setPen(Qt::NoPen);
+        p.setBrush(i % 2 == 0 ? QColor(0xe9a66b) : QColor(0x93b5a8));
+        p.drawRoundedRect(QRectF(corner, QSizeF(CELL, CELL)), 12, 12);
+        disc(p, corner.x() + CELL / 2, corner.y() + CELL / 2, 0.4 * CELL, QColor::fromRgbF(1.0f, 0.98f, 0.93f, 0.92f));
+        p.drawImage(corner + QPointF((CELL - SIZE) / 2, (CELL - SIZE) / 2), head_at(cast_[i], SIZE));
+        p.setPen(QColor(0x4a3528));
+        p.drawText(QRectF(corner.x(), corner.y() + CELL + 2, CELL, 22), Qt::AlignCenter,
+                   QString::fromStdString(cast_[i].id));
     }
     return sheet;
 }

@@ -14,6 +14,9 @@ class ContactSheet {
 public:
     explicit ContactSheet(const std::vector<RatLook>& cast);
     QImage paint() const;
+    // Every head large on a board tile with its backdrop disc, as the board draws it, so
+    // anything that pokes past the disc's edge shows at once.
+    QImage paint_heads() const;
 
 private:
     const std::vector<RatLook>& cast_;

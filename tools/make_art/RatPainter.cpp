@@ -4,6 +4,7 @@
 
 #include "core/Random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -47,22 +48,132 @@ QPainterPath whisker(QPointF from, QPointF to, double wave)
     return path;
 }
 
+// Whether much of the drawing is as light as the cream disc it will sit on.
+bool is_pale(const QImage& figure)
+{
+    int drawn = 0;
+    int pale = 0;
+    for (int y = 0; y < figure.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(figure.constScanLine(y));
+        for (int x = 0; x < figure.width(); ++x) {
+            if (qAlpha(row[x]) < 250) {
+                continue;
+            }
+            ++drawn;
+            pale += std::min({qRed(row[x]), qGreen(row[x]), qBlue(row[x])}) > 222 ? 1 : 0;
+        }
+    }
+    return drawn > 0 && pale * 100 > drawn * 14;
+}
+
 }  // namespace
 
 RatPainter::RatPainter(const RatLook& look) : look_(look), accessories_(look) {}
 
+// On the board a head sits on a backdrop disc of 0.8 / 0.86 of its picture's side.
+constexpr double HEAD_SIDE = 0.78;                        // figure units across the picture
+constexpr double DISC_R = 0.5 * HEAD_SIDE * 0.8 / 0.86;   // the disc, in the same units
+constexpr double DISC_Y = -0.07;                          // its centre, above the figure's origin
+constexpr double DISC_MARGIN = 0.012;                     // room for the outline and antialiasing
+
+void RatPainter::_fitted_figure(QPainter& p, double side, double fit) const
+{
+    const double s = side / HEAD_SIDE * fit;
+    p.translate(side / 2, side / 2);
+    p.scale(s, s);
+    p.translate(0, -DISC_Y);
+    // The shoulders run on past the disc, so that its edge cuts through solid cloth and fur.
+    const double reach = (DISC_R + 0.03) / fit;
+    QPainterPath clip;
+    clip.addEllipse(QPointF(0, DISC_Y), reach, reach);
+    _figure(p, clip, false, 0.74);
+}
+
+double RatPainter::_head_fit() const
+{
+    // How far the ears, the head and what sits on it reach past the disc, measured on a
+    // drawing of them alone; carried things and the shoulders are cut by the disc's edge instead.
+    constexpr int SIDE = 240;
+    QImage crown(SIDE, SIDE, QImage::Format_ARGB32_Premultiplied);
+    crown.fill(Qt::transparent);
+    {
+        QPainter p(&crown);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double s = SIDE / HEAD_SIDE;
+        p.translate(SIDE / 2.0, SIDE / 2.0);
+        p.scale(s, s);
+        p.translate(0, -DISC_Y);
+        _crown(p);
+    }
+    const double centre = SIDE / 2.0;
+    const double head_line = centre + (HEAD_Y - DISC_Y) * SIDE / HEAD_SIDE;
+    double reach = 0.0;
+    for (int y = 0; y < SIDE && y < head_line; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(crown.constScanLine(y));
+        for (int x = 0; x < SIDE; ++x) {
+            if (qAlpha(row[x]) > 60) {
+                reach = std::max(reach, std::hypot(x + 0.5 - centre, y + 0.5 - centre));
+            }
+        }
+    }
+    const double reach_units = reach * HEAD_SIDE / SIDE;
+    const double room = DISC_R - DISC_MARGIN;
+    return reach_units <= room ? 1.0 : std::max(0.78, room / reach_units);
+}
+
 void RatPainter::paint_head(QPainter& p, const QRectF& square) const
 {
+    const double side = square.width();
+    const double scale = std::max(1.0, p.worldTransform().m11());
+    const int px = std::max(1, int(std::lround(side * scale)));
+    QImage figure(px, px, QImage::Format_ARGB32_Premultiplied);
+    figure.fill(Qt::transparent);
+    {
+        QPainter f(&figure);
+        f.setRenderHint(QPainter::Antialiasing);
+        f.scale(scale, scale);
+        _fitted_figure(f, side, _head_fit());
+    }
+
+    QImage head(px, px, QImage::Format_ARGB32_Premultiplied);
+    head.fill(Qt::transparent);
+    QPainter h(&head);
+    h.setRenderHint(QPainter::Antialiasing);
+    if (is_pale(figure)) {
+        // White hats and coats would melt into the cream disc: a soft brown edge holds them.
+        QImage halo(px, px, QImage::Format_ARGB32_Premultiplied);
+        halo.fill(Qt::transparent);
+        {
+            QPainter o(&halo);
+            const double r = 0.013 * px;
+            for (int i = 0; i < 16; ++i) {
+                const double a = i * std::numbers::pi / 8;
+                o.drawImage(QPointF(r * std::cos(a), r * std::sin(a)), figure);
+            }
+            o.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            o.fillRect(halo.rect(), INK);
+        }
+        h.setOpacity(0.34);
+        h.drawImage(0, 0, halo);
+        h.setOpacity(1.0);
+    }
+    h.drawImage(0, 0, figure);
+    // Nothing past the disc: its edge is the picture's edge, smooth at every size.
+    // (A composition only reaches the pixels its source covers: the mask covers them all.)
+    QImage window(px, px, QImage::Format_ARGB32_Premultiplied);
+    window.fill(Qt::transparent);
+    {
+        QPainter w(&window);
+        w.setRenderHint(QPainter::Antialiasing);
+        disc(w, px / 2.0, px / 2.0, DISC_R / HEAD_SIDE * px, Qt::black);
+    }
+    h.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    h.drawImage(0, 0, window);
+    h.end();
+
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const double s = square.width() / 0.78;
-    p.translate(square.center() + QPointF(0, 0.07 * s));
-    p.scale(s, s);
-    // The shoulders end in the same round edge as the board's backdrop disc.
-    const QPointF centre(0, -0.07);
-    QPainterPath clip;
-    clip.addEllipse(centre, 0.5 * 0.78, 0.5 * 0.78);
-    _figure(p, clip, false);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(square, head);
     p.restore();
 }
 
@@ -81,13 +192,19 @@ void RatPainter::paint_portrait(QPainter& p, const QRectF& square) const
     p.scale(s, s);
     QPainterPath clip;
     clip.addEllipse(QPointF(0, -0.06 / 0.86), 0.47 / 0.86, 0.47 / 0.86);
-    _figure(p, clip, true);
+    _figure(p, clip, true, 1.0);
     p.restore();
 }
 
-void RatPainter::_figure(QPainter& p, const QPainterPath& body_clip, bool with_tail) const
+void RatPainter::_figure(QPainter& p, const QPainterPath& body_clip, bool with_tail, double behind_scale) const
 {
+    p.save();
+    // Things carried behind the shoulders, drawn nearer the head where the picture is small.
+    p.translate(0, DISC_Y);
+    p.scale(behind_scale, behind_scale);
+    p.translate(0, -DISC_Y);
     accessories_.paint(p, Layer::Behind);
+    p.restore();
     if (with_tail && look_.tail) {
         _tail(p);
     }
@@ -104,6 +221,18 @@ void RatPainter::_figure(QPainter& p, const QPainterPath& body_clip, bool with_t
         _ears(p, Ears::Dumbo);
     }
     _face(p);
+    accessories_.paint(p, Layer::Front);
+}
+
+void RatPainter::_crown(QPainter& p) const
+{
+    if (look_.ears == Ears::Top) {
+        _ears(p, Ears::Top);
+    }
+    _head(p);
+    if (look_.ears == Ears::Dumbo) {
+        _ears(p, Ears::Dumbo);
+    }
     accessories_.paint(p, Layer::Front);
 }
 

@@ -120,5 +120,6 @@ int main(int argc, char** argv)
     std::vector<RatLook> cast{crumb};
     cast.insert(cast.end(), guests.begin(), guests.end());
     ok &= save_png(ContactSheet(cast).paint(), "build/art_contact_sheet.png");
+    ok &= save_png(ContactSheet(cast).paint_heads(), "build/art_heads_on_discs.png");
     return ok ? 0 : 1;
 }
