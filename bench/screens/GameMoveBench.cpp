@@ -1,5 +1,6 @@
-// One move on the game screen, end to end: a real right click on the shown board, the board
-// model's move, the change handler writing the whole save file, and the repaint that follows.
+// The game screen at work and at rest. A move end to end: a real right click on the shown board,
+// the board model's move, the change handler writing the whole save file, and the repaint that
+// follows. At rest: the CPU time of a second in which nothing is touched.
 
 #include "core/ResourceStore.h"
 #include "save/SaveGame.h"
@@ -7,8 +8,10 @@
 #include "ui/BoardWidget.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -79,6 +82,32 @@ void BM_GameMoveWithoutSaving(benchmark::State& state)
     play_moves(state);
 }
 BENCHMARK(BM_GameMoveWithoutSaving)->Unit(benchmark::kMicrosecond);
+
+// One second of the shown screen with nothing touched, the event loop waiting as the app's does:
+// the CPU time is what the screen costs at rest. With the clock shown it takes frames; hidden, none.
+void idle_second(benchmark::State& state, bool clock_shown)
+{
+    const ScopedResourceStore scoped(SOURCE_DIR);
+    QTemporaryDir folder;
+    SaveGame save(folder.path().toStdString());
+    save.set_setting("show_timer", clock_shown);
+    Game game;
+    game.resize(360, 844);
+    game.show();
+    game.start_level(0);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+void BM_IdleSecondWithClockShown(benchmark::State& state) { idle_second(state, true); }
+BENCHMARK(BM_IdleSecondWithClockShown)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_IdleSecondWithClockHidden(benchmark::State& state) { idle_second(state, false); }
+BENCHMARK(BM_IdleSecondWithClockHidden)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace tuckery

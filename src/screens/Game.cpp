@@ -349,7 +349,7 @@ void Game::start_level(int index, bool daily, const std::string& key, bool free)
     started_at_ = now_ms();
     room_started_ = true;
     elapsed_ms_ = 0;
-    clock_label_->setText(clock_text(0));
+    _show_time(0);
 
     board_->board().set_level(room);
 
@@ -436,7 +436,7 @@ bool Game::restore(const json& snapshot)
     }
     elapsed_ms_ = std::max<std::int64_t>(0, Json::to_int64(Json::get(snapshot, "elapsed_ms")));
     started_at_ = now_ms() - elapsed_ms_;
-    clock_label_->setText(clock_text(elapsed_ms_));
+    _show_time(elapsed_ms_);
     return true;
 }
 
@@ -757,9 +757,16 @@ void Game::_refresh_clock()
         return;
     }
     _take_time();
-    const QString text = clock_text(elapsed_ms_);
-    if (clock_label_->text() != text) {
-        clock_label_->setText(text);
+    _show_time(elapsed_ms_);
+}
+
+// The label changes once a second; the frames in between only compare a number.
+void Game::_show_time(std::int64_t ms)
+{
+    const std::int64_t seconds = std::max<std::int64_t>(0, ms) / 1000;
+    if (seconds != shown_seconds_) {
+        shown_seconds_ = seconds;
+        clock_label_->setText(clock_text(ms));
     }
 }
 

@@ -119,6 +119,7 @@ private:
     bool _clock_running() const;
     void _take_time();
     void _refresh_clock();
+    void _show_time(std::int64_t ms);
     void _follow_frames();
     void _frame_step();
 
@@ -136,6 +137,7 @@ private:
     // A monotonic count may be 0 at a room's start, so "a room has started" is kept apart.
     bool room_started_ = false;
     std::int64_t elapsed_ms_ = 0;
+    std::int64_t shown_seconds_ = 0;  // what the clock label reads, in whole seconds
     bool win_shown_ = false;
     unsigned win_serial_ = 0;  // one per solve, so only the latest solve's wait opens the overlay
     bool win_parked_ = false;  // the overlay is due when this screen shows again
