@@ -19,12 +19,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace tuckery {
@@ -322,6 +324,18 @@ TEST_F(ProfileTest, RenamingThroughTheDialogSavesTheName)
     EXPECT_EQ(profile().name_label()->text(), QStringLiteral("Zoë Brûlée"));
 }
 
+TEST_F(ProfileTest, ReturnInTheFieldSavesTheName)
+{
+    open_profile();
+    click(button(&profile(), QStringLiteral("Edit")));
+    QLineEdit* field = profile().name_field();
+    field->selectAll();
+    type(field, QStringLiteral("Pip"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(profile().rename_layer()->is_open());
+    EXPECT_EQ(save->player_name(), "Pip");
+}
+
 TEST_F(ProfileTest, CancelAndAPressOnTheScrimCloseTheDialogWithoutSaving)
 {
     open_profile();
@@ -429,6 +443,32 @@ TEST_F(ProfileTest, ATapOnACardStillPressesIt)
     profile().scroll()->ensureWidgetVisible(crumb);
     QSignalSpy clicked(crumb, &QPushButton::clicked);
     QTest::mouseClick(window(), Qt::LeftButton, {}, centre_of(crumb));
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST_F(ProfileTest, AFingerDragScrollsTheColumnAndAFingerTapPressesACard)
+{
+    open_profile();
+    std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+    QScrollBar* bar = profile().scroll()->verticalScrollBar();
+    ProfileCard* crumb = profile().cards().front();
+    profile().scroll()->ensureWidgetVisible(crumb);
+    const int before = bar->value();
+    ASSERT_GT(before, 40);
+    QSignalSpy clicked(crumb, &QPushButton::clicked);
+    // Away from the middle, where another test's click may still count towards a double click.
+    const QPoint from = crumb->mapTo(shell.get(), QPoint(12, 12));
+    QTest::touchEvent(window(), finger.get()).press(0, from);
+    for (int step = 1; step <= 4; ++step) {
+        QTest::touchEvent(window(), finger.get()).move(0, from + QPoint(0, 10 * step));
+    }
+    QTest::touchEvent(window(), finger.get()).release(0, from + QPoint(0, 40));
+    EXPECT_EQ(bar->value(), before - 40);
+    EXPECT_EQ(clicked.count(), 0);
+
+    const QPoint at = centre_of(crumb);
+    QTest::touchEvent(window(), finger.get()).press(0, at);
+    QTest::touchEvent(window(), finger.get()).release(0, at);
     EXPECT_EQ(clicked.count(), 1);
 }
 
