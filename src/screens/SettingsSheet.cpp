@@ -42,10 +42,11 @@ constexpr int DIALOG_BUTTON_H = 46;
 constexpr Color SELECTED_TEXT = Palette::GOLD.darkened(0.55);
 
 // The sheet's own surface: cream, rounded at the top only. It takes the presses that land on it,
-// so only the scrim above closes the sheet.
-class SheetSurface final : public QWidget {
+// so only the scrim above closes the sheet. A frame, not a plain widget, so the shadows of the
+// buttons on it are drawn inside it and rise with it.
+class SheetSurface final : public QFrame {
 public:
-    using QWidget::QWidget;
+    using QFrame::QFrame;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -67,6 +68,32 @@ protected:
         painter.drawPath(path);
     }
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+// Draws its widget lower by an offset, leaving the widget itself where it is: the sheet takes
+// its presses in place at once while its picture rises.
+class SlideEffect final : public QGraphicsEffect {
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+    void set_offset(qreal offset)
+    {
+        offset_ = offset;
+        updateBoundingRect();
+        update();
+    }
+    QRectF boundingRectFor(const QRectF& rect) const override { return rect.united(rect.translated(0, offset_)); }
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        QPoint at;
+        const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &at, QGraphicsEffect::NoPad);
+        painter->drawPixmap(at + QPoint(0, qRound(offset_)), picture);
+    }
+
+private:
+    qreal offset_ = 0.0;
 };
 
 // A card of a picker: a flat kit button whose content is a small column of its own, sized by it.
@@ -480,15 +507,15 @@ void SettingsSheet::open_sheet(const QString& mode)
     _stop_slide();
     show();
     raise();
-    if (UI::motion_reduced()) {
-        slide_progress_ = 1.0;
-    } else {
+    slide_progress_ = 1.0;
+    if (!UI::motion_reduced()) {
         slide_progress_ = 0.0;
         slide_time_ = 0.0;
+        panel_->setGraphicsEffect(new SlideEffect(panel_));
         slide_frames_ = FrameClock::instance().subscribe([this](double elapsed) { _slide(elapsed); });
     }
     _place_panel();
-    update();
+    _draw_slide();
 }
 
 void SettingsSheet::_close()
@@ -502,8 +529,6 @@ void SettingsSheet::hideEvent(QHideEvent* event)
     if (!event->spontaneous()) {
         // Closed mid-rise: the next opening starts afresh, and nothing runs meanwhile.
         _stop_slide();
-        slide_progress_ = 1.0;
-        _place_panel();
     }
     QWidget::hideEvent(event);
 }
@@ -514,9 +539,9 @@ void SettingsSheet::_slide(double elapsed_seconds)
     slide_progress_ = std::clamp(slide_time_ * 1000.0 / SLIDE_MS, 0.0, 1.0);
     if (slide_progress_ >= 1.0) {
         _stop_slide();
+        return;
     }
-    _place_panel();
-    update();
+    _draw_slide();
 }
 
 void SettingsSheet::_stop_slide()
@@ -525,13 +550,30 @@ void SettingsSheet::_stop_slide()
         FrameClock::instance().unsubscribe(slide_frames_);
         slide_frames_ = 0;
     }
+    slide_progress_ = 1.0;
+    // Kept on, the effect would draw the whole sheet through it on every repaint.
+    if (panel_ && panel_->graphicsEffect()) {
+        panel_->setGraphicsEffect(nullptr);
+    }
+    update();
+}
+
+int SettingsSheet::slide_offset() const
+{
+    return static_cast<int>(std::lround((1.0 - ease_out(slide_progress_)) * SHEET_HEIGHT));
+}
+
+void SettingsSheet::_draw_slide()
+{
+    if (auto* effect = dynamic_cast<SlideEffect*>(panel_->graphicsEffect())) {
+        effect->set_offset(slide_offset());
+    }
+    update();
 }
 
 void SettingsSheet::_place_panel()
 {
-    const int top = height() - SHEET_HEIGHT;
-    const int offset = static_cast<int>(std::lround((1.0 - ease_out(slide_progress_)) * SHEET_HEIGHT));
-    panel_->setGeometry(0, top + offset, width(), SHEET_HEIGHT - UI::safe_bottom());
+    panel_->setGeometry(0, height() - SHEET_HEIGHT, width(), SHEET_HEIGHT - UI::safe_bottom());
 }
 
 void SettingsSheet::resizeEvent(QResizeEvent*) { _place_panel(); }
@@ -542,9 +584,8 @@ void SettingsSheet::paintEvent(QPaintEvent*)
     const double shown = ease_out(slide_progress_);
     painter.fillRect(rect(), UI::qcolor(SCRIM.with_alpha(SCRIM.a * shown)));
     // The sheet's cream runs on under the inset at the bottom, so it meets the column's edge.
-    const QRect panel = panel_->geometry();
-    painter.fillRect(QRect(0, panel.bottom() + 1, width(), std::max(0, height() - panel.bottom() - 1)),
-                     UI::qcolor(Palette::CREAM));
+    const int foot = panel_->geometry().bottom() + 1 + slide_offset();
+    painter.fillRect(QRect(0, foot, width(), std::max(0, height() - foot)), UI::qcolor(Palette::CREAM));
 }
 
 void SettingsSheet::mousePressEvent(QMouseEvent* event)

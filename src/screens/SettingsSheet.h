@@ -82,6 +82,8 @@ public:
     QList<KitButton*> wallpaper_cards() const { return wallpaper_cards_; }
     // Whether the rise is still running (it holds the frame clock only then).
     bool sliding() const { return slide_frames_ != 0; }
+    // How far below its place the sheet is drawn now; the sheet itself is in place from the start.
+    int slide_offset() const;
 
     // The card detail of a difficulty id; an unknown id gets the "normal" one.
     static QString difficulty_detail(const QString& id);
@@ -123,6 +125,7 @@ private:
     void _place_panel();
     void _slide(double elapsed_seconds);
     void _stop_slide();
+    void _draw_slide();
     void _update_hold_availability();
     void _cycle_text_size();
     void _open_difficulty_picker();

@@ -7,6 +7,7 @@
 #include "ui/Pixels.h"
 
 #include "screens/Game.h"
+#include "ui/BoardWidget.h"
 #include "screens/Music.h"
 #include "screens/SettingsSheet.h"
 #include "ui/DragScroll.h"
@@ -94,6 +95,28 @@ protected:
     }
 
     json stored(std::string_view key) const { return save->get_setting(key); }
+
+    // Starts room 1 on the game screen and checks a guest in with a right click on an empty cell.
+    Cell play_a_move()
+    {
+        shell->show_screen(QStringLiteral("game"));
+        shell->game()->start_level(0);
+        QApplication::processEvents();
+        BoardWidget* widget = shell->game()->board_widget();
+        const Board& board = widget->board();
+        for (int r = 0; r < board.n(); ++r) {
+            for (int c = 0; c < board.n(); ++c) {
+                if (board.cell({r, c}) == Board::EMPTY) {
+                    const RectF rect = board._cell_rect(r, c);
+                    QTest::mouseClick(widget, Qt::RightButton, {},
+                                      QPoint(qRound(rect.x + rect.w / 2), qRound(rect.y + rect.h / 2)));
+                    return {r, c};
+                }
+            }
+        }
+        return {-1, -1};
+    }
+    int cell_now(Cell cell) const { return shell->game()->board_widget()->board().cell(cell); }
 
     // The settings as the file on disk holds them.
     json settings_on_disk() const
@@ -194,25 +217,41 @@ TEST_F(SettingsSheetTest, OpensOnTopOfTheScreenAndTakesThePressesThere)
     EXPECT_EQ(hit, &opened) << "the scrim covers the screen above the sheet";
 }
 
-TEST_F(SettingsSheetTest, SitsAtTheColumnsBottomOnceItHasRisen)
+TEST_F(SettingsSheetTest, IsInPlaceAndTakesInputAtOnceWhileOnlyItsPictureRises)
 {
     start();
     shell->open_settings(QStringLiteral("home"));
     SettingsSheet& opened = sheet();
     const int column_bottom = opened.height();
-    EXPECT_TRUE(opened.is_open()) << "visible at once, before any frame";
+    const QRect in_place(0, column_bottom - SettingsSheet::SHEET_HEIGHT, opened.width(),
+                         SettingsSheet::SHEET_HEIGHT - UI::safe_bottom());
+    EXPECT_TRUE(opened.is_open());
+    EXPECT_EQ(opened.sheet_panel()->geometry(), in_place);
     EXPECT_TRUE(opened.sliding());
-    EXPECT_GT(opened.sheet_panel()->y(), column_bottom - SettingsSheet::SHEET_HEIGHT);
+    EXPECT_EQ(opened.slide_offset(), SettingsSheet::SHEET_HEIGHT);
 
     FrameClock::instance().tick(SettingsSheet::SLIDE_MS / 2000.0);
-    const int halfway = opened.sheet_panel()->y();
-    EXPECT_GT(halfway, column_bottom - SettingsSheet::SHEET_HEIGHT);
-    FrameClock::instance().tick(SettingsSheet::SLIDE_MS / 1000.0);
-    EXPECT_FALSE(opened.sliding()) << "nothing runs once the sheet is in place";
-    EXPECT_LT(opened.sheet_panel()->y(), halfway);
-    EXPECT_EQ(opened.sheet_panel()->geometry(),
-              QRect(0, column_bottom - SettingsSheet::SHEET_HEIGHT, opened.width(),
-                    SettingsSheet::SHEET_HEIGHT - UI::safe_bottom()));
+    const int halfway = opened.slide_offset();
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, SettingsSheet::SHEET_HEIGHT);
+    EXPECT_EQ(opened.sheet_panel()->geometry(), in_place);
+
+    QSignalSpy closed(&opened, &SettingsSheet::closed);
+    tap_text(QStringLiteral("Close"));
+    EXPECT_EQ(closed.count(), 1) << "the bottom button answers before the rise ends";
+    EXPECT_FALSE(opened.sliding());
+}
+
+TEST_F(SettingsSheetTest, TheRiseEndsWithinItsTimeAndThenLetsGoOfTheFrameClock)
+{
+    start();
+    shell->open_settings(QStringLiteral("home"));
+    for (int frame = 0; frame < SettingsSheet::SLIDE_MS / 16 + 1; ++frame) {
+        FrameClock::instance().tick(1.0 / 60.0);
+    }
+    EXPECT_FALSE(sheet().sliding());
+    EXPECT_EQ(sheet().slide_offset(), 0);
+    EXPECT_EQ(sheet().sheet_panel()->graphicsEffect(), nullptr);
 }
 
 TEST_F(SettingsSheetTest, AppearsInPlaceAtOnceWhenMotionIsReduced)
@@ -221,7 +260,7 @@ TEST_F(SettingsSheetTest, AppearsInPlaceAtOnceWhenMotionIsReduced)
     save->set_setting("reduce_motion", true);
     shell->open_settings(QStringLiteral("home"));
     EXPECT_FALSE(sheet().sliding());
-    EXPECT_EQ(sheet().sheet_panel()->y(), sheet().height() - SettingsSheet::SHEET_HEIGHT);
+    EXPECT_EQ(sheet().slide_offset(), 0);
 }
 
 TEST_F(SettingsSheetTest, ClosedInTheMiddleOfItsRiseLetsGoOfTheFrameClock)
@@ -715,8 +754,8 @@ TEST_F(SettingsSheetTest, BackClosesTheConfirmFirstAndForgetsItsAction)
 TEST_F(SettingsSheetTest, RestartAsksFirstAndCancelKeepsTheRoom)
 {
     start();
-    shell->show_screen(QStringLiteral("game"));
-    shell->game()->start_level(0);
+    const Cell moved = play_a_move();
+    ASSERT_EQ(cell_now(moved), Board::RAT);
     SettingsSheet& opened = open(QStringLiteral("game"));
     QSignalSpy restarted(&opened, &SettingsSheet::restart_requested);
     tap_text(QStringLiteral("Restart"));
@@ -727,15 +766,20 @@ TEST_F(SettingsSheetTest, RestartAsksFirstAndCancelKeepsTheRoom)
     EXPECT_TRUE(opened.is_open());
     EXPECT_TRUE(shell->game()->ui_paused());
     EXPECT_EQ(restarted.count(), 0);
+    EXPECT_EQ(cell_now(moved), Board::RAT);
 }
 
 TEST_F(SettingsSheetTest, RestartConfirmedRestartsTheRoomAndClosesTheSheet)
 {
+    start();
+    const Cell moved = play_a_move();
+    ASSERT_EQ(cell_now(moved), Board::RAT);
     SettingsSheet& opened = open(QStringLiteral("game"));
     QSignalSpy restarted(&opened, &SettingsSheet::restart_requested);
     tap_text(QStringLiteral("Restart"));
     tap(button(opened.confirm_layer(), QStringLiteral("Restart")));
     EXPECT_EQ(restarted.count(), 1);
+    EXPECT_EQ(cell_now(moved), Board::EMPTY);
     EXPECT_FALSE(opened.is_open());
     EXPECT_FALSE(opened.confirm_layer()->is_open());
     EXPECT_FALSE(shell->game()->ui_paused());

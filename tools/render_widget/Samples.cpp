@@ -83,6 +83,7 @@ const std::vector<Sample>& samples()
         {"sheet-wallpaper", "the settings sheet's wallpaper picker", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", "Wallpaper: Cream"); }},
         {"sheet-reset", "the settings sheet's reset confirm", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", "›", true); }},
         {"sheet-restart", "the settings sheet's restart confirm", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "game", "Restart"); }},
+        {"sheet-rising", "the settings sheet a third of the way through its rise", [] { return shell_sample("home"); }, rising_sheet_sample},
     };
     return all;
 }

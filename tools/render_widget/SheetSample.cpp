@@ -43,4 +43,13 @@ void open_sheet_sample(QWidget* widget, const char* mode, const char* press, boo
     QApplication::processEvents();
 }
 
+void rising_sheet_sample(QWidget* widget)
+{
+    if (auto* shell = qobject_cast<Main*>(widget)) {
+        shell->open_settings(QStringLiteral("home"));
+        FrameClock::instance().tick(SettingsSheet::SLIDE_MS / 3000.0);
+        QApplication::processEvents();
+    }
+}
+
 }  // namespace tuckery::render

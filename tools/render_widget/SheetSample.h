@@ -10,4 +10,7 @@ namespace tuckery::render {
 // every rise and fade finish.
 void open_sheet_sample(QWidget* shell, const char* mode, const char* press = "", bool to_end = false);
 
+// Opens the sheet of shell over the lobby and stops its rise halfway.
+void rising_sheet_sample(QWidget* shell);
+
 }  // namespace tuckery::render
