@@ -16,7 +16,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QHideEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -63,6 +65,54 @@ QScrollArea* drag_list(QWidget* content)
     content->setAutoFillBackground(false);
     return area;
 }
+
+// A soft fade of the panel's cream over the bottom of a scrolling area while more lies below,
+// so a story that runs past the fold says so. It takes no pointer input.
+class MoreBelow final : public QWidget {
+public:
+    static constexpr int HEIGHT = 28;
+    // Less than this left below is only the area's bottom margin, not more to read.
+    static constexpr int SLACK = 12;
+
+    explicit MoreBelow(QScrollArea* area) : QWidget(area), area_(area)
+    {
+        setObjectName(QStringLiteral("more_below"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        area->installEventFilter(this);
+        QScrollBar* bar = area->verticalScrollBar();
+        connect(bar, &QScrollBar::valueChanged, this, [this] { _follow(); });
+        connect(bar, &QScrollBar::rangeChanged, this, [this] { _follow(); });
+        _follow();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == area_ && event->type() == QEvent::Resize) {
+            _follow();
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QLinearGradient fade(0, 0, 0, height());
+        fade.setColorAt(0.0, UI::qcolor(Palette::CREAM.with_alpha(0.0)));
+        fade.setColorAt(1.0, UI::qcolor(Palette::CREAM));
+        QPainter(this).fillRect(rect(), fade);
+    }
+
+private:
+    void _follow()
+    {
+        const QScrollBar* bar = area_->verticalScrollBar();
+        setGeometry(0, area_->height() - HEIGHT, area_->width(), HEIGHT);
+        setVisible(bar->maximum() - bar->value() > SLACK);
+        raise();
+    }
+
+    QScrollArea* area_;
+};
 
 }  // namespace
 
@@ -216,6 +266,7 @@ void GuestBook::_build_detail()
     detail_scroll_ = drag_list(body);
     UI::pass_scroll_input(body);
     KineticScroll::of(detail_scroll_);
+    new MoreBelow(detail_scroll_);
     detail_layer_->content()->addWidget(detail_scroll_, 1);
 
     KitButton* close = UI::button(QStringLiteral("Close"), false, CLOSE_HEIGHT);

@@ -376,6 +376,24 @@ INSTANTIATE_TEST_SUITE_P(
         StoryCase{7, "Resident · always in · 7 visits", {"*", "*", "*"}}),
     [](const auto& info) { return "after_" + std::to_string(info.param.visits) + "_visits"; });
 
+TEST_F(GuestBookTest, AStoryThatRunsPastTheFoldFadesOutUntilScrolledToItsEnd)
+{
+    open_book();
+    save->complete_room("room-03", 3);
+    for (int i = 0; i < 7; ++i) {
+        save->record_guest_visit("marlow");
+    }
+    book()._open_detail(Guests::by_id("marlow"));
+    QApplication::processEvents();
+    auto* fade = book().detail_panel()->findChild<QWidget*>(QStringLiteral("more_below"));
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(fade->isVisible());
+    auto* area = qobject_cast<QScrollArea*>(fade->parentWidget());
+    ASSERT_NE(area, nullptr);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    EXPECT_FALSE(fade->isVisible());
+}
+
 TEST_F(GuestBookTest, ACheckedInGuestsCardNamesTheirRoom)
 {
     open_book();
