@@ -5,6 +5,7 @@
 #include "save/SaveGame.h"
 #include "screens/Main.h"
 #include "screens/SettingsSheet.h"
+#include "ui/FrameClock.h"
 #include "ui/Slider.h"
 
 #include <QApplication>
@@ -71,6 +72,24 @@ void BM_VolumeSliderDragStep(benchmark::State& state)
     send(QEvent::MouseButtonRelease, step, Qt::NoButton);
 }
 BENCHMARK(BM_VolumeSliderDragStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One frame of the sheet's rise: the offset moves and the column repaints.
+void BM_RiseFrame(benchmark::State& state)
+{
+    Shell app(false);
+    SettingsSheet* sheet = app.shell.settings_sheet();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!sheet->sliding()) {
+            app.shell.open_settings(QStringLiteral("home"));
+            QApplication::processEvents();
+        }
+        state.ResumeTiming();
+        FrameClock::instance().tick(1.0 / 60.0);
+        sheet->repaint();
+    }
+}
+BENCHMARK(BM_RiseFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same write with no screen listening: what the file costs on its own.
 void BM_VolumeWriteAlone(benchmark::State& state)
