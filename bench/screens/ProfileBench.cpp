@@ -21,14 +21,26 @@ namespace {
 
 const std::filesystem::path SOURCE_DIR = TUCKERY_SOURCE_DIR;
 
-// Twelve rooms in and a three-day best, so cards of both kinds, locked and not, show.
-void some_progress(SaveGame& save)
-{
-    for (int room = 1; room <= 12; ++room) {
-        save.complete_room("room-" + std::string(room < 10 ? "0" : "") + std::to_string(room), room);
+// A screen shown at a phone's column over a save with twelve rooms in and a three-day best, so
+// cards of both kinds, locked and not, show.
+template <typename Screen>
+struct Shown {
+    Shown()
+    {
+        for (int room = 1; room <= 12; ++room) {
+            save.complete_room("room-" + std::string(room < 10 ? "0" : "") + std::to_string(room), room);
+        }
+        save.daily_data()["best_streak"] = 3;
+        screen.resize(360, 844);
+        screen.show();
+        QApplication::processEvents();
     }
-    save.daily_data()["best_streak"] = 3;
-}
+
+    const ScopedResourceStore scoped{SOURCE_DIR};
+    QTemporaryDir folder;
+    SaveGame save{folder.path().toStdString()};
+    Screen screen;
+};
 
 void show_tab(Profile& profile, const QString& tab)
 {
@@ -43,13 +55,8 @@ void show_tab(Profile& profile, const QString& tab)
 // range(0): 0 the avatar tab (Crumb and every guest), 1 the frame tab.
 void BM_ProfileRefresh(benchmark::State& state)
 {
-    const ScopedResourceStore scoped(SOURCE_DIR);
-    QTemporaryDir folder;
-    SaveGame save(folder.path().toStdString());
-    some_progress(save);
-    Profile profile;
-    profile.resize(360, 844);
-    profile.show();
+    Shown<Profile> shown;
+    Profile& profile = shown.screen;
     if (state.range(0) == 1) {
         show_tab(profile, QStringLiteral("Frame"));
     }
@@ -65,13 +72,8 @@ BENCHMARK(BM_ProfileRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // A preview: the grid restyled for another pending frame, and the repaint.
 void BM_ProfilePreviewFrame(benchmark::State& state)
 {
-    const ScopedResourceStore scoped(SOURCE_DIR);
-    QTemporaryDir folder;
-    SaveGame save(folder.path().toStdString());
-    some_progress(save);
-    Profile profile;
-    profile.resize(360, 844);
-    profile.show();
+    Shown<Profile> shown;
+    Profile& profile = shown.screen;
     show_tab(profile, QStringLiteral("Frame"));
     QApplication::processEvents();
     bool paper = false;
@@ -85,16 +87,9 @@ BENCHMARK(BM_ProfilePreviewFrame)->Unit(benchmark::kMillisecond);
 
 void BM_StreakRefresh(benchmark::State& state)
 {
-    const ScopedResourceStore scoped(SOURCE_DIR);
-    QTemporaryDir folder;
-    SaveGame save(folder.path().toStdString());
-    some_progress(save);
-    Streak streak;
-    streak.resize(360, 844);
-    streak.show();
-    QApplication::processEvents();
+    Shown<Streak> shown;
     for (auto _ : state) {
-        streak.refresh();
+        shown.screen.refresh();
         QApplication::processEvents();
     }
 }

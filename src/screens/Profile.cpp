@@ -21,6 +21,7 @@
 #include <QScrollArea>
 
 #include <array>
+#include <utility>
 #include <string_view>
 
 namespace tuckery {
@@ -106,6 +107,33 @@ KitButton* tab_button(const QString& text, bool current)
     UI::set_font_size(button, TAB_FONT);
     button->setAccessibleName(current ? text + QStringLiteral(" (shown)") : text);
     return button;
+}
+
+struct Action {
+    const char* text;
+    const char* spoken;
+};
+
+struct ButtonPair {
+    QWidget* row;
+    KitButton* plain;
+    KitButton* primary;
+};
+
+// A plain and a primary button side by side, of equal width.
+ButtonPair button_pair(const Action& plain, const Action& primary, int height)
+{
+    auto* row = new QWidget;
+    QHBoxLayout* layout = UI::row(row, 10);
+    ButtonPair pair{row, UI::button(QString::fromUtf8(plain.text), false, height),
+                    UI::button(QString::fromUtf8(primary.text), true, height)};
+    for (const auto& [button, action] : {std::pair{pair.plain, plain}, std::pair{pair.primary, primary}}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        UI::set_font_size(button, ACTION_FONT);
+        button->setAccessibleName(QString::fromUtf8(action.spoken));
+        layout->addWidget(button, 1);
+    }
+    return pair;
 }
 
 }  // namespace
@@ -277,18 +305,8 @@ QWidget* Profile::_build_grids()
 
 QWidget* Profile::_build_actions()
 {
-    auto* actions = new QWidget;
-    QHBoxLayout* row = UI::row(actions, 10);
-    row->setContentsMargins(PageColumn::INSET, 4, PageColumn::INSET, 0);
-    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, ACTION_H);
-    KitButton* confirm = UI::button(QStringLiteral("Confirm"), true, ACTION_H);
-    for (KitButton* button : {cancel, confirm}) {
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        UI::set_font_size(button, ACTION_FONT);
-        button->setAccessibleName(button->text() == QStringLiteral("Cancel") ? QStringLiteral("Cancel the new look")
-                                                                          : QStringLiteral("Confirm the new look"));
-        row->addWidget(button, 1);
-    }
+    const auto [actions, cancel, confirm] = button_pair({"Cancel", "Cancel the new look"}, {"Confirm", "Confirm the new look"}, ACTION_H);
+    actions->layout()->setContentsMargins(PageColumn::INSET, 4, PageColumn::INSET, 0);
     connect(cancel, &QPushButton::clicked, this, &Profile::_cancel);
     connect(confirm, &QPushButton::clicked, this, &Profile::_confirm);
     return actions;
@@ -318,17 +336,7 @@ void Profile::_build_rename()
     content->addWidget(name_field_, 0, Qt::AlignHCenter);
     connect(name_field_, &QLineEdit::returnPressed, this, &Profile::_save_name);
 
-    auto* buttons = new QWidget;
-    QHBoxLayout* row = UI::row(buttons, 10);
-    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, RENAME_BUTTON_H);
-    KitButton* save = UI::button(QStringLiteral("Save"), true, RENAME_BUTTON_H);
-    for (KitButton* button : {cancel, save}) {
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        UI::set_font_size(button, ACTION_FONT);
-        button->setAccessibleName(button->text() == QStringLiteral("Save") ? QStringLiteral("Save the name")
-                                                                        : QStringLiteral("Keep the old name"));
-        row->addWidget(button, 1);
-    }
+    const auto [buttons, cancel, save] = button_pair({"Cancel", "Keep the old name"}, {"Save", "Save the name"}, RENAME_BUTTON_H);
     content->addWidget(buttons);
     connect(cancel, &QPushButton::clicked, rename_, &Overlay::close);
     connect(save, &QPushButton::clicked, this, &Profile::_save_name);
