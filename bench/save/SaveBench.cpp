@@ -1,6 +1,5 @@
 #include "content/Daily.h"
 #include "core/Board.h"
-#include "core/Clock.h"
 #include "save/SaveFile.h"
 #include "save/SaveGame.h"
 
@@ -90,15 +89,21 @@ void BM_ReplaceFileOfAFullBoard(benchmark::State& state)
 }
 BENCHMARK(BM_ReplaceFileOfAFullBoard)->Unit(benchmark::kMillisecond);
 
-// A damaged file's history of 100,000 days: the completion that cuts it back to the cap.
-void BM_CompleteDailyOverAHundredThousandDays(benchmark::State& state)
+// A save whose daily history a damaged or edited file made 100,000 days long, none of them today.
+std::string hundred_thousand_days()
 {
-    const BenchFolder dir("history");
     json history = json::array();
     for (int day = 30000; day < 130000; ++day) {
         history.push_back({{"date", Daily::key_from_day_number(day)}, {"seconds", 30}});
     }
-    const std::string stored = json{{"version", 7}, {"daily", {{"history", history}}}}.dump();
+    return json{{"version", 7}, {"daily", {{"history", history}}}}.dump();
+}
+
+// The completion that cuts that history back to the cap.
+void BM_CompleteDailyOverAHundredThousandDays(benchmark::State& state)
+{
+    const BenchFolder dir("history");
+    const std::string stored = hundred_thousand_days();
     for (auto _ : state) {
         state.PauseTiming();
         std::ofstream(dir.path() / SaveGame::FILE_NAME, std::ios::binary | std::ios::trunc) << stored;
@@ -113,12 +118,7 @@ BENCHMARK(BM_CompleteDailyOverAHundredThousandDays)->Unit(benchmark::kMillisecon
 void BM_LoadAHundredThousandDays(benchmark::State& state)
 {
     const BenchFolder dir("load");
-    json history = json::array();
-    for (int day = 30000; day < 130000; ++day) {
-        history.push_back({{"date", Daily::key_from_day_number(day)}, {"seconds", 30}});
-    }
-    std::ofstream(dir.path() / SaveGame::FILE_NAME, std::ios::binary)
-        << json{{"version", 7}, {"daily", {{"history", history}}}}.dump();
+    std::ofstream(dir.path() / SaveGame::FILE_NAME, std::ios::binary) << hundred_thousand_days();
     for (auto _ : state) {
         SaveGame save(dir.path());
         benchmark::DoNotOptimize(save.total_dailies());

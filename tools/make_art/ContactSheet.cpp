@@ -29,6 +29,23 @@ QImage head_at(const RatLook& look, int size)
     return big.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+// A sheet of the cream page colour, and a painter over it with the label font.
+QImage blank_sheet(int width, int height)
+{
+    QImage sheet(width, height, QImage::Format_RGB32);
+    sheet.fill(QColor(0xfbf1df));
+    return sheet;
+}
+
+void prepare(QPainter& p, int font_pixels)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(font_pixels);
+    p.setFont(font);
+}
+
 }  // namespace
 
 ContactSheet::ContactSheet(const std::vector<RatLook>& cast) : cast_(cast) {}
@@ -36,14 +53,9 @@ ContactSheet::ContactSheet(const std::vector<RatLook>& cast) : cast_(cast) {}
 QImage ContactSheet::paint() const
 {
     const int rows = (static_cast<int>(cast_.size()) + COLUMNS - 1) / COLUMNS;
-    QImage sheet(COLUMNS * CELL_W, rows * CELL_H, QImage::Format_RGB32);
-    sheet.fill(QColor(0xfbf1df));
+    QImage sheet = blank_sheet(COLUMNS * CELL_W, rows * CELL_H);
     QPainter p(&sheet);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(14);
-    p.setFont(font);
+    prepare(p, 14);
     for (std::size_t i = 0; i < cast_.size(); ++i) {
         const RatLook& look = cast_[i];
         const QPointF corner(int(i % COLUMNS) * CELL_W, int(i / COLUMNS) * CELL_H);
@@ -74,14 +86,9 @@ QImage ContactSheet::paint_heads() const
     constexpr double CELL = SIZE / 0.86;
     constexpr int COLS = 7;
     const int rows = (static_cast<int>(cast_.size()) + COLS - 1) / COLS;
-    QImage sheet(int(COLS * (CELL + 8)), int(rows * (CELL + 30)), QImage::Format_RGB32);
-    sheet.fill(QColor(0xfbf1df));
+    QImage sheet = blank_sheet(int(COLS * (CELL + 8)), int(rows * (CELL + 30)));
     QPainter p(&sheet);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(13);
-    p.setFont(font);
+    prepare(p, 13);
     for (std::size_t i = 0; i < cast_.size(); ++i) {
         const QPointF corner(int(i % COLS) * (CELL + 8) + 4, int(i / COLS) * (CELL + 30) + 4);
         p.setPen(Qt::NoPen);
