@@ -225,14 +225,7 @@ SettingsSheet::SettingsSheet(QWidget* parent) : QWidget(parent)
     hide();
 }
 
-SettingsSheet::~SettingsSheet()
-{
-    _stop_slide();
-    // A layer still fading in holds the frame clock; closing lets go of it before it is gone.
-    for (Overlay* layer : {difficulty_picker_, wallpaper_picker_, confirm_layer_}) {
-        layer->close();
-    }
-}
+SettingsSheet::~SettingsSheet() { _stop_slide(); }
 
 void SettingsSheet::_build()
 {

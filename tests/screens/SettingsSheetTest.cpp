@@ -847,6 +847,8 @@ TEST(SwitchDrawing, ShowsARingWhileTheKeyboardHasMovedFocusToIt)
     host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
     const QPoint ring(1, toggle->height() / 2);
+    // A press beside it: whatever the keyboard did before, no ring shows now.
+    QTest::mouseClick(&host, Qt::LeftButton, {}, QPoint(90, 50));
     EXPECT_EQ(testing::render(*toggle).pixelColor(ring).alpha(), 0);
     QTest::keyClick(&host, Qt::Key_Tab);
     ASSERT_TRUE(toggle->hasFocus());
