@@ -285,6 +285,8 @@ QWidget* Profile::_build_tabs()
     };
     add_pair(QStringLiteral("Avatar"), Tab::avatar, avatar_tab_);
     add_pair(QStringLiteral("Frame"), Tab::frame, frame_tab_);
+    // Only one of each pair from the start: the page is never laid out as wide as all four.
+    _style_tabs();
     return tabs;
 }
 

@@ -297,6 +297,14 @@ TEST_F(ProfileTest, ViewDailyStreakOpensTheStreakScreenAndBackReturns)
     EXPECT_EQ(shell->current(), QStringLiteral("profile"));
 }
 
+TEST_F(ProfileTest, ThePageIsNoWiderThanItsColumnAtTheLargestTextScale)
+{
+    folder.write(SaveGame::FILE_NAME, R"({"version": 7, "settings": {"ui_scale": 1.3}})");
+    Profile& shown = open_profile();
+    ASSERT_DOUBLE_EQ(UI::ui_scale(), 1.3);
+    EXPECT_EQ(shown.scroll()->widget()->width(), shown.scroll()->viewport()->width());
+}
+
 // --- Renaming ------------------------------------------------------------------------------------
 
 TEST_F(ProfileTest, EditOpensTheDialogWithTheNameAndTheKeyboardFocus)
