@@ -156,8 +156,6 @@ Game::~Game()
     if (frame_id_ != 0) {
         FrameClock::instance().unsubscribe(frame_id_);
     }
-    // A layer still fading in follows the frame clock; closing it ends that before it goes.
-    overlay_->close();
 }
 
 // --- Building ------------------------------------------------------------------------------------

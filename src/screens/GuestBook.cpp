@@ -128,10 +128,6 @@ GuestBook::GuestBook(QWidget* parent) : QWidget(parent)
 
 GuestBook::~GuestBook()
 {
-    // A layer still fading in follows the frame clock; closing it lets go of the clock first.
-    if (detail_layer_) {
-        detail_layer_->close();
-    }
     // The service normally outlives every screen; only unhook from it while it still runs.
     if (save_ && SaveGame::instance() == save_) {
         save_->progress_changed.disconnect(progress_link_);

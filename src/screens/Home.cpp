@@ -176,10 +176,6 @@ Home::Home(QWidget* parent) : QWidget(parent)
 
 Home::~Home()
 {
-    // A layer still fading in takes frames; closing it hands them back before it goes.
-    if (event_dialog_->is_open()) {
-        event_dialog_->close();
-    }
     // The service normally outlives every screen; only unhook from it while it still runs.
     if (save_ && SaveGame::instance() == save_) {
         save_->settings_changed.disconnect(settings_link_);
