@@ -300,7 +300,15 @@ TEST_F(ProfileTest, ViewDailyStreakOpensTheStreakScreenAndBackReturns)
 TEST_F(ProfileTest, ThePageIsNoWiderThanItsColumnAtTheLargestTextScale)
 {
     folder.write(SaveGame::FILE_NAME, R"({"version": 7, "settings": {"ui_scale": 1.3}})");
-    Profile& shown = open_profile();
+    save = std::make_unique<SaveGame>(folder.path());
+    save->set_setting("music", false);
+    // Shown before the window is, as the app starts.
+    shell = std::make_unique<Main>();
+    shell->show_screen(QStringLiteral("profile"), false);
+    shell->resize(WINDOW);
+    shell->show();
+    QApplication::processEvents();
+    Profile& shown = profile();
     ASSERT_DOUBLE_EQ(UI::ui_scale(), 1.3);
     EXPECT_EQ(shown.scroll()->widget()->width(), shown.scroll()->viewport()->width());
 }
