@@ -16,6 +16,7 @@
 #include "ui/Version.h"
 
 #include <QBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -248,11 +249,21 @@ QWidget* Home::_build_mascot_card()
     return mascot_card_;
 }
 
+void Home::hideEvent(QHideEvent* event)
+{
+    // The dialog lies over the shell: it leaves with the lobby (not when the window is minimised).
+    if (!event->spontaneous()) {
+        event_dialog_->close();
+    }
+    QWidget::hideEvent(event);
+}
+
 void Home::_build_event_dialog()
 {
     Overlay::Look look;
     look.spacing = 8;
-    event_dialog_ = new Overlay(this, look);
+    // Over the whole window, so its veil reaches past the column on a wide one.
+    event_dialog_ = new Overlay(parentWidget() ? parentWidget() : this, look);
     QVBoxLayout* content = event_dialog_->content();
 
     event_title_ = UI::heading(QStringLiteral("Hotel event"), DIALOG_TITLE_FONT);

@@ -89,6 +89,9 @@ Q_SIGNALS:
     void profile_pressed();
     void streak_pressed();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     QWidget* _build_top_row();
     void _build_avatar();
