@@ -566,7 +566,10 @@ void SettingsSheet::_draw_slide()
 
 void SettingsSheet::_place_panel()
 {
-    panel_->setGeometry(0, height() - SHEET_HEIGHT, width(), SHEET_HEIGHT - UI::safe_bottom());
+    // In a window too short for the whole sheet its top stays on screen and the list gets shorter,
+    // so the header and the close controls can always be reached.
+    const int top = std::max(UI::safe_top(), height() - SHEET_HEIGHT);
+    panel_->setGeometry(0, top, width(), std::max(0, height() - UI::safe_bottom() - top));
 }
 
 void SettingsSheet::resizeEvent(QResizeEvent*) { _place_panel(); }

@@ -254,6 +254,19 @@ TEST_F(SettingsSheetTest, TheRiseEndsWithinItsTimeAndThenLetsGoOfTheFrameClock)
     EXPECT_EQ(sheet().sheet_panel()->graphicsEffect(), nullptr);
 }
 
+TEST_F(SettingsSheetTest, InAWindowTooShortForItKeepsItsHeaderOnScreen)
+{
+    start();
+    shell->resize(WINDOW.width(), 520);
+    QApplication::processEvents();
+    SettingsSheet& opened = open();
+    EXPECT_EQ(opened.sheet_panel()->y(), UI::safe_top());
+    EXPECT_EQ(opened.sheet_panel()->geometry().bottom() + 1, 520 - UI::safe_bottom());
+    QSignalSpy closed(&opened, &SettingsSheet::closed);
+    tap_text(QStringLiteral("×"));
+    EXPECT_EQ(closed.count(), 1);
+}
+
 TEST_F(SettingsSheetTest, AppearsInPlaceAtOnceWhenMotionIsReduced)
 {
     start();
