@@ -150,11 +150,8 @@ Profile::Profile(QWidget* parent) : QWidget(parent)
 
 Profile::~Profile()
 {
-    // The dialog lives on the window, not in this screen; closing first lets go of its fade.
-    if (rename_) {
-        rename_->close();
-        delete rename_;
-    }
+    // The dialog lives on the window, not in this screen, yet belongs to it.
+    delete rename_;
     // The service normally outlives every screen; only unhook from it while it still runs.
     if (save_ && SaveGame::instance() == save_) {
         save_->progress_changed.disconnect(progress_link_);
