@@ -1,5 +1,6 @@
 #include "screens/SettingsSheet.h"
 
+#include "ui/BoxShadow.h"
 #include "ui/FrameClock.h"
 #include "ui/KitButton.h"
 #include "ui/Overlay.h"
@@ -9,7 +10,6 @@
 #include "ui/Switch.h"
 #include "ui/UI.h"
 #include "ui/Version.h"
-#include "ui/BoxShadow.h"
 
 #include <QBoxLayout>
 #include <QGraphicsOpacityEffect>
@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>

@@ -474,7 +474,7 @@ TEST_F(SettingsSheetTest, AStoredHoldTimeOutsideTheSliderShowsAtItsNearerEndAndS
     }
 }
 
-TEST_F(SettingsSheetTest, TheVolumeSliderWritesWholeStepsLiveAndTheMusicFollows)
+TEST_F(SettingsSheetTest, TheVolumeSliderWritesAWholeStepToTheFileAtEveryMoveOfADrag)
 {
     SettingsSheet& opened = open();
     Slider* slider = opened.volume_slider();
