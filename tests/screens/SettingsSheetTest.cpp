@@ -18,7 +18,9 @@
 #include "ui/Switch.h"
 #include "ui/UI.h"
 
+#include <QAudioOutput>
 #include <QGraphicsOpacityEffect>
+#include <QMediaPlayer>
 #include <QLabel>
 #include <QPointingDevice>
 #include <QScrollArea>
@@ -490,6 +492,21 @@ TEST_F(SettingsSheetTest, TheVolumeSliderWritesAWholeStepToTheFileAtEveryMoveOfA
     QTest::mouseRelease(window(), Qt::LeftButton, {}, point_at(7));
     EXPECT_EQ(stored("music_volume"), json(0.35));
     EXPECT_EQ(Json::get(settings_on_disk(), "music_volume"), json(0.35));
+}
+
+TEST_F(SettingsSheetTest, TheMusicVolumeFollowsTheSliderWhileItMoves)
+{
+    start(true);
+    SettingsSheet& opened = open();
+    Slider* slider = opened.volume_slider();
+    reveal(slider);
+    QAudioOutput* output = shell->music()->player()->audioOutput();
+    const QPoint row(0, slider->height() / 2);
+    QTest::mousePress(window(), Qt::LeftButton, {}, slider->mapTo(shell.get(), row + QPoint(qRound(slider->x_of(4)), 0)));
+    EXPECT_FLOAT_EQ(output->volume(), Music::linear_gain(Music::volume_db(0.2)));
+    QTest::mouseMove(window(), slider->mapTo(shell.get(), row + QPoint(qRound(slider->x_of(15)), 0)));
+    EXPECT_FLOAT_EQ(output->volume(), Music::linear_gain(Music::volume_db(0.75)));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, slider->mapTo(shell.get(), row + QPoint(qRound(slider->x_of(15)), 0)));
 }
 
 TEST(SettingsSheetSnapping, SnapsToTheNearestWholeStep)
