@@ -51,5 +51,53 @@ TEST(Utf8Text, CutsByCharactersNeverThroughOne)
     EXPECT_EQ(Utf8Text::first_chars("ab", 0), "");
 }
 
+
+struct GraphemeCase {
+    const char* name;
+    std::string text;
+    std::size_t count;
+    std::string kept;
+};
+
+class Utf8TextGraphemes : public ::testing::TestWithParam<GraphemeCase> {};
+
+TEST_P(Utf8TextGraphemes, CutBackToTheLastWholeGraphemeWithinTheCount)
+{
+    EXPECT_EQ(Utf8Text::first_graphemes(GetParam().text, GetParam().count), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Utf8TextGraphemes,
+    ::testing::Values(
+        GraphemeCase{"PlainLetters", "abcdef", 4, "abcd"},
+        GraphemeCase{"AllFits", "ab", 5, "ab"},
+        GraphemeCase{"NothingAsked", "ab", 0, ""},
+        GraphemeCase{"ZwjFamilyIsOneGrapheme", "a\U0001F468\u200D\U0001F469\u200D\U0001F467", 5, "a"},
+        GraphemeCase{"ZwjFamilyFits", "a\U0001F468\u200D\U0001F469\u200D\U0001F467b", 6,
+                     "a\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+        GraphemeCase{"SkinTone", "\U0001F44D\U0001F3FD\U0001F44D\U0001F3FF", 3, "\U0001F44D\U0001F3FD"},
+        GraphemeCase{"FlagsPairUp", "\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA\U0001F1EE\U0001F1F9", 3,
+                     "\U0001F1EB\U0001F1F7"},
+        GraphemeCase{"TagSequenceFlag", "a\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", 7,
+                     "a"},
+        GraphemeCase{"CombiningMarks", "e\u0301\u0323a", 2, ""},
+        GraphemeCase{"CombiningMarksFit", "e\u0301\u0323a", 3, "e\u0301\u0323"},
+        GraphemeCase{"Keycap", "1\uFE0F\u20E3#", 2, ""},
+        GraphemeCase{"HangulJamo", "\u1100\u1161\u11A8\u1100", 3, "\u1100\u1161\u11A8"},
+        GraphemeCase{"DevanagariVowelSign", "\u0915\u093F\u0916", 1, ""},
+        GraphemeCase{"TextEmojiSelector", "\u2764\uFE0Fx", 1, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Utf8Text, BlankMeansNothingWouldShow)
+{
+    for (const char* blank : {"", " \t", "\u200B\u200C\u200D", "\u3164", "\u2800", "\u0301", "\u200E\u200F",
+                              "\u00AD", "\u202E\u202C", "\uFE0F", "\x01\x7F"}) {
+        EXPECT_TRUE(Utf8Text::is_blank(blank)) << blank;
+    }
+    for (const char* shown : {"a", " . ", "\u0301a", "\U0001F400", "\u3164\u3131", "\uFFFD"}) {
+        EXPECT_FALSE(Utf8Text::is_blank(shown)) << shown;
+    }
+}
+
 }  // namespace
 }  // namespace tuckery
