@@ -49,6 +49,8 @@ protected:
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+        // A press soon after a tap on the same spot comes as a double click; it may drag all the same.
+        case QEvent::MouseButtonDblClick:
             return on_press(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
         case QEvent::MouseMove:
             return on_move(static_cast<QMouseEvent*>(event));
