@@ -472,8 +472,10 @@ TEST_F(ProfileTest, AFingerDragScrollsTheColumnAndAFingerTapPressesACard)
     const int before = bar->value();
     ASSERT_GT(before, 40);
     QSignalSpy clicked(crumb, &QPushButton::clicked);
-    // Away from the middle, where another test's click may still count towards a double click.
-    const QPoint from = crumb->mapTo(shell.get(), QPoint(12, 12));
+    // Soon after another tap on the same spot, the press comes as a double click: it drags all the same.
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centre_of(crumb));
+    clicked.clear();
+    const QPoint from = centre_of(crumb);
     QTest::touchEvent(window(), finger.get()).press(0, from);
     for (int step = 1; step <= 4; ++step) {
         QTest::touchEvent(window(), finger.get()).move(0, from + QPoint(0, 10 * step));
