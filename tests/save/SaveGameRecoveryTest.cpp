@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace tuckery::testing {
@@ -174,6 +175,16 @@ TEST_F(SaveGameRecovery, AFolderWhereTheSaveShouldBeIsNeverReplaced)
     EXPECT_EQ(data_dir_.read("tuckery_save.json/inside"), "kept");
 }
 
+TEST_F(SaveGameRecovery, APipeWhereTheSaveShouldBeNeitherBlocksTheLoadNorIsReplaced)
+{
+    ASSERT_EQ(::mkfifo(save_path().c_str(), 0644), 0);
+    SaveGame& save = start();
+    save.set_setting("music", false);
+    EXPECT_EQ(save.get_setting("music"), false);
+    EXPECT_TRUE(save.write_failing());
+    EXPECT_EQ(fs::symlink_status(save_path()).type(), fs::file_type::fifo);
+}
+
 // Runs the check as an ordinary user, since permissions do not stop the superuser.
 void as_ordinary_user(const fs::path& folder, const std::function<bool()>& check)
 {
@@ -276,15 +287,48 @@ TEST_F(SaveGameRecovery, ADiskWithRoomForTheProgressButNotTheBoardKeepsTheProgre
 
 // --- Odd files at the paths the write uses ---------------------------------------------------------
 
-TEST_F(SaveGameRecovery, APipeAtTheTemporaryPathNeitherBlocksNorStopsTheWrite)
+struct OddFile {
+    const char* name;
+    // Makes it at the path; false when this system does not allow it.
+    std::function<bool(const fs::path& at, const fs::path& elsewhere)> make;
+};
+
+const OddFile ODD_FILES[] = {
+    {"APipe", [](const fs::path& at, const fs::path&) { return ::mkfifo(at.c_str(), 0644) == 0; }},
+    {"ADevice", [](const fs::path& at, const fs::path&) { return ::mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+    {"ALinkToAPipe",
+     [](const fs::path& at, const fs::path& elsewhere) {
+         const fs::path pipe = elsewhere / "pipe";
+         return ::mkfifo(pipe.c_str(), 0644) == 0 && ::symlink(pipe.c_str(), at.c_str()) == 0;
+     }},
+    {"ALinkToNothing", [](const fs::path& at, const fs::path& elsewhere) {
+         return ::symlink((elsewhere / "nothing").c_str(), at.c_str()) == 0;
+     }},
+    {"ALeftoverFile", [](const fs::path& at, const fs::path&) {
+         std::ofstream(at, std::ios::binary) << "half a sav";
+         return true;
+     }},
+};
+
+class SaveGameOddTemporary : public SaveGameRecovery, public ::testing::WithParamInterface<OddFile> {};
+
+TEST_P(SaveGameOddTemporary, NeitherBlocksNorStopsTheWrite)
 {
+    const TempDir elsewhere;
     SaveGame& save = start();
-    ASSERT_EQ(::mkfifo(SaveFile::temporary_for(save.path()).c_str(), 0644), 0);
+    const fs::path temporary = SaveFile::temporary_for(save.path());
+    if (!GetParam().make(temporary, elsewhere.path())) {
+        GTEST_SKIP() << "this system cannot make one";
+    }
     save.set_setting("music", false);
     EXPECT_FALSE(save.write_failing());
     EXPECT_EQ(save_on_disk()["settings"]["music"], false);
-    EXPECT_FALSE(fs::exists(SaveFile::temporary_for(save.path())));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save_path())));
 }
+
+INSTANTIATE_TEST_SUITE_P(OddFiles, SaveGameOddTemporary, ::testing::ValuesIn(ODD_FILES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveGameRecovery, ALinkPlantedAtTheTemporaryPathIsNeverFollowed)
 {
