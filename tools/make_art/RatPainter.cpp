@@ -145,7 +145,7 @@ void RatPainter::paint_head(QPainter& p, const QRectF& square) const
         halo.fill(Qt::transparent);
         {
             QPainter o(&halo);
-            const double r = 0.013 * px;
+            const double r = 0.017 * px;
             for (int i = 0; i < 16; ++i) {
                 const double a = i * std::numbers::pi / 8;
                 o.drawImage(QPointF(r * std::cos(a), r * std::sin(a)), figure);
@@ -153,7 +153,7 @@ void RatPainter::paint_head(QPainter& p, const QRectF& square) const
             o.setCompositionMode(QPainter::CompositionMode_SourceIn);
             o.fillRect(halo.rect(), INK);
         }
-        h.setOpacity(0.34);
+        h.setOpacity(0.42);
         h.drawImage(0, 0, halo);
         h.setOpacity(1.0);
     }
