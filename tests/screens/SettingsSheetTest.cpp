@@ -120,6 +120,18 @@ protected:
     }
     int cell_now(Cell cell) const { return shell->game()->board_widget()->board().cell(cell); }
 
+    // A guest checked in on room 1, then the sheet opened over the game and its Restart pressed.
+    Cell move_then_ask_to_restart()
+    {
+        start();
+        const Cell moved = play_a_move();
+        EXPECT_EQ(cell_now(moved), Board::RAT);
+        open(QStringLiteral("game"));
+        tap_text(QStringLiteral("Restart"));
+        EXPECT_TRUE(sheet().confirm_layer()->is_open());
+        return moved;
+    }
+
     // The settings as the file on disk holds them.
     json settings_on_disk() const
     {
@@ -783,12 +795,9 @@ TEST_F(SettingsSheetTest, BackClosesTheConfirmFirstAndForgetsItsAction)
 
 TEST_F(SettingsSheetTest, RestartAsksFirstAndCancelKeepsTheRoom)
 {
-    start();
-    const Cell moved = play_a_move();
-    ASSERT_EQ(cell_now(moved), Board::RAT);
-    SettingsSheet& opened = open(QStringLiteral("game"));
+    const Cell moved = move_then_ask_to_restart();
+    SettingsSheet& opened = sheet();
     QSignalSpy restarted(&opened, &SettingsSheet::restart_requested);
-    tap_text(QStringLiteral("Restart"));
     EXPECT_NE(label_with(opened.confirm_layer(), QStringLiteral("Restart room?")), nullptr);
     EXPECT_NE(label_with(opened.confirm_layer(), QStringLiteral("This clears the current board and timer.")), nullptr);
     tap(button(opened.confirm_layer(), QStringLiteral("Cancel")));
@@ -801,12 +810,9 @@ TEST_F(SettingsSheetTest, RestartAsksFirstAndCancelKeepsTheRoom)
 
 TEST_F(SettingsSheetTest, RestartConfirmedRestartsTheRoomAndClosesTheSheet)
 {
-    start();
-    const Cell moved = play_a_move();
-    ASSERT_EQ(cell_now(moved), Board::RAT);
-    SettingsSheet& opened = open(QStringLiteral("game"));
+    const Cell moved = move_then_ask_to_restart();
+    SettingsSheet& opened = sheet();
     QSignalSpy restarted(&opened, &SettingsSheet::restart_requested);
-    tap_text(QStringLiteral("Restart"));
     tap(button(opened.confirm_layer(), QStringLiteral("Restart")));
     EXPECT_EQ(restarted.count(), 1);
     EXPECT_EQ(cell_now(moved), Board::EMPTY);
