@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -213,6 +214,10 @@ void Main::_choose_wallpaper()
 
 void Main::paintEvent(QPaintEvent*)
 {
+    if (!first_frame_painted_) {
+        first_frame_painted_ = true;
+        QTimer::singleShot(0, music_, &Music::open_stream);
+    }
     QPainter painter(this);
     painter.fillRect(rect(), UI::qcolor(Palette::CREAM));
     if (!wallpaper_.isNull()) {

@@ -106,6 +106,7 @@ private:
     int settings_listener_ = 0;
     int progress_listener_ = 0;
     int write_listener_ = 0;
+    bool first_frame_painted_ = false;
 };
 
 }  // namespace tuckery

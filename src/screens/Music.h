@@ -18,10 +18,14 @@ public:
     explicit Music(QObject* parent = nullptr);
     ~Music() override;
 
+    // Makes the player with the looping lounge stream and follows the settings from then on.
+    // The media back end takes tens of milliseconds to wake, so the shell calls this once its
+    // first frame is painted.
+    void open_stream();
     // Follows the settings "music" and "music_volume": starts, stops or changes the volume.
     void update();
-    // Whether the stream plays or is about to start.
     bool playing() const;
+    // Null until the stream is open.
     QMediaPlayer* player() const { return player_; }
 
     // The volume setting (0 to 1) in decibels: 20 log10 of at least 0.001.
@@ -33,7 +37,6 @@ private:
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* output_ = nullptr;
     int settings_listener_ = 0;
-    bool start_pending_ = false;
 };
 
 }  // namespace tuckery
