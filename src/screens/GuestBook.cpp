@@ -52,20 +52,6 @@ QLabel* left_label(const QString& text, int size, const Color& color)
     return label;
 }
 
-// A list that scrolls vertically only, by dragging, over the screen's own background.
-QScrollArea* drag_list(QWidget* content)
-{
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidget(content);
-    area->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return area;
-}
-
 // A soft fade of the panel's cream over the bottom of a scrolling area while more lies below,
 // so a story that runs past the fold says so. It takes no pointer input.
 class MoreBelow final : public QWidget {
@@ -162,7 +148,7 @@ void GuestBook::_build()
         grid_layout_->setColumnStretch(c, 1);
     }
     grid_layout_->setAlignment(Qt::AlignTop);
-    scroll_ = drag_list(grid_);
+    scroll_ = UI::scroll_area(grid_);
     scroll_->setAccessibleName(QStringLiteral("Guests"));
     column->addWidget(scroll_, 1);
 
@@ -259,7 +245,7 @@ void GuestBook::_build_detail()
     column->addWidget(detail_story_box_);
     column->addStretch(1);
 
-    detail_scroll_ = drag_list(body);
+    detail_scroll_ = UI::scroll_area(body);
     UI::pass_scroll_input(body);
     KineticScroll::of(detail_scroll_);
     new MoreBelow(detail_scroll_);

@@ -34,15 +34,7 @@ QWidget* PageColumn::top_row(const QString& title, Qt::Alignment title_alignment
 
 QScrollArea* PageColumn::scroll_area(QWidget* content)
 {
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The page scrolls by swipes and the wheel; a bar would sit on the wallpaper like a stray rail.
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->viewport()->setAutoFillBackground(false);
-    area->setWidget(content);
-    content->setAutoFillBackground(false);
+    QScrollArea* area = UI::scroll_area(content);
     KineticScroll::of(area);
     return area;
 }

@@ -110,20 +110,6 @@ public:
     }
 };
 
-QScrollArea* scroll_area(QWidget* content)
-{
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Dragging, the wheel and the keys scroll it; a bar would only crowd the narrow column.
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    area->setWidget(content);
-    return area;
-}
-
 QLabel* left_label(const QString& text, int size, const Color& color = Palette::INK, bool heading = false)
 {
     QLabel* label = UI::label(text, size, color, heading);
@@ -243,7 +229,7 @@ void SettingsSheet::_build()
     column->addWidget(header);
 
     QWidget* rows = _build_list();
-    list_ = scroll_area(rows);
+    list_ = UI::scroll_area(rows);
     column->addWidget(list_, 1);
 
     KitButton* restart = secondary(QStringLiteral("Restart"), 40, 14, Palette::RED);
@@ -429,7 +415,7 @@ QScrollArea* SettingsSheet::_build_picker(Overlay* picker, const QString& headin
 {
     QVBoxLayout* content = picker->content();
     content->addWidget(left_label(heading, 20, Palette::INK, true));
-    QScrollArea* area = scroll_area(cards);
+    QScrollArea* area = UI::scroll_area(cards);
     content->addWidget(area, 1);
     KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, DIALOG_BUTTON_H);
     KitButton* confirm = UI::button(QStringLiteral("Apply"), true, DIALOG_BUTTON_H);

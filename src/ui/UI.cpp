@@ -11,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QObject>
+#include <QScrollArea>
 #include <QVariant>
 #include <QWidget>
 
@@ -222,6 +223,19 @@ QWidget* UI::spacer(int height)
     spacer->setMinimumSize(0, height);
     set_pointer_mode(spacer, PointerMode::Ignore);
     return spacer;
+}
+
+QScrollArea* UI::scroll_area(QWidget* content)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(content);
+    content->setAutoFillBackground(false);
+    return area;
 }
 
 Panel* UI::frame_panel(std::string_view id, int size)

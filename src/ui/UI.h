@@ -17,6 +17,7 @@
 #include <string_view>
 
 class QHBoxLayout;
+class QScrollArea;
 class QObject;
 class QVBoxLayout;
 class QWidget;
@@ -80,6 +81,9 @@ public:
     static Picture* icon(const QString& path, int size = 20, const Color& color = Palette::MUTED);
     static Panel* panel(const Color& color = Palette::PAPER, int radius = RADIUS, int margin = 16);
     static QWidget* spacer(int height = GAP);
+    // A borderless, see-through area over content that scrolls only vertically, without bars:
+    // the screens scroll by drags, the wheel and the keys.
+    static QScrollArea* scroll_area(QWidget* content);
     // A profile frame drawn at size, at least size × size; unknown ids draw "plain".
     static Panel* frame_panel(std::string_view id, int size);
 
