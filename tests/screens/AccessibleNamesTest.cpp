@@ -1,0 +1,84 @@
+#include "ShellFixture.h"
+
+#include "screens/SettingsSheet.h"
+#include "ui/Overlay.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QScrollBar>
+
+namespace tuckery {
+namespace {
+
+using AccessibleNamesTest = testing::ShellFixture;
+
+QString accessible_name(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// The buttons and sliders a player can reach on root as it shows now.
+QList<QWidget*> shown_controls(QWidget* root)
+{
+    QList<QWidget*> found;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(widget) ||
+                             (qobject_cast<QAbstractSlider*>(widget) && !qobject_cast<QScrollBar*>(widget));
+        if (control && widget->isVisibleTo(root)) {
+            found.append(widget);
+        }
+    }
+    return found;
+}
+
+// Names the controls of root that have none, by their place in the tree.
+QStringList nameless(QWidget* root)
+{
+    QStringList missing;
+    for (QWidget* control : shown_controls(root)) {
+        if (accessible_name(control).trimmed().isEmpty()) {
+            missing.append(QString::fromLatin1(control->parentWidget()->metaObject()->className()));
+        }
+    }
+    return missing;
+}
+
+TEST_F(AccessibleNamesTest, EveryControlOfEveryScreenHasAName)
+{
+    Main& shell = start();
+    for (const QString& key : shell.screen_keys()) {
+        shell.show_screen(key, false);
+        EXPECT_FALSE(shown_controls(shell.screen(key)).isEmpty()) << key.toStdString();
+        EXPECT_EQ(nameless(shell.screen(key)), QStringList()) << key.toStdString();
+    }
+}
+
+TEST_F(AccessibleNamesTest, EveryControlOfTheSheetAndTheQuitConfirmHasAName)
+{
+    Main& shell = start();
+    for (const QString& mode : {QStringLiteral("home"), QStringLiteral("game")}) {
+        shell.open_settings(mode);
+        EXPECT_EQ(nameless(shell.settings_sheet()), QStringList()) << mode.toStdString();
+        shell.close_settings();
+    }
+    shell.show_screen(QStringLiteral("home"), false);
+    press_back();
+    EXPECT_EQ(nameless(shell.quit_confirm()), QStringList());
+}
+
+TEST_F(AccessibleNamesTest, IconButtonsSayWhatTheyDo)
+{
+    Main& shell = start();
+    QStringList names;
+    for (QWidget* control : shell.findChildren<QAbstractButton*>()) {
+        names.append(accessible_name(control));
+    }
+    for (const QString& expected : {QStringLiteral("Back"), QStringLiteral("Settings")}) {
+        EXPECT_TRUE(names.contains(expected)) << expected.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace tuckery
