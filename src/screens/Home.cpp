@@ -140,6 +140,7 @@ Home::Home(QWidget* parent) : QWidget(parent)
     page->addStretch(1);
 
     main_button_ = UI::button(QStringLiteral("Check in"), true, MAIN_MIN.height());
+    setFocusProxy(main_button_);  // a keyboard player lands on the way into the next room
     main_button_->setMinimumWidth(MAIN_MIN.width());
     connect(main_button_, &QPushButton::clicked, this, &Home::play_pressed);
     page->addWidget(main_button_, 0, Qt::AlignHCenter);

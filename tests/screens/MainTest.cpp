@@ -97,6 +97,19 @@ TEST_F(MainTest, PlayThenBackReturnsToTheLobbyWithAnEmptyStack)
     EXPECT_EQ(visible_screens(shell), QStringList{HOME});
 }
 
+TEST_F(MainTest, KeyboardFocusFollowsTheScreenShown)
+{
+    Main& shell = start();
+    QWidget* focused = shell.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(shell.home()->isAncestorOf(focused));
+    QTest::keyClick(focused, Qt::Key_Space);
+    EXPECT_EQ(shell.current(), GAME);
+    EXPECT_TRUE(shell.game()->isAncestorOf(shell.focusWidget()));
+    press_back();
+    EXPECT_TRUE(shell.home()->isAncestorOf(shell.focusWidget()));
+}
+
 TEST_F(MainTest, ProfileThenStreakUnwindsThroughTheProfile)
 {
     Main& shell = start();
