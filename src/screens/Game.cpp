@@ -19,7 +19,6 @@
 #include "ui/RatPortrait.h"
 #include "ui/UI.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -667,14 +666,7 @@ bool Game::eventFilter(QObject* watched, QEvent* event)
 
 void Game::_set_status(const QString& text, const Color& color)
 {
-    UI::set_text_color(status_label_, color);
-    if (status_label_->text() == text) {
-        return;
-    }
-    status_label_->setText(text);
-    // Screen readers hear each new message, as a sighted player sees it change.
-    QAccessibleEvent announce(status_label_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&announce);
+    UI::set_status(status_label_, text, color);
 }
 
 void Game::_refresh_count()

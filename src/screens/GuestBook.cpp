@@ -377,8 +377,7 @@ void GuestBook::_tap(const GuestCard& card)
 
 void GuestBook::_set_status(const QString& text, const Color& color)
 {
-    status_label_->setText(text);
-    UI::set_text_color(status_label_, color);
+    UI::set_status(status_label_, text, color);
 }
 
 // --- The detail card -----------------------------------------------------------------------------

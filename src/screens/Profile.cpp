@@ -385,8 +385,7 @@ void Profile::refresh()
 
 void Profile::_show_status(const QString& text, bool alert)
 {
-    status_->setText(text);
-    UI::set_text_color(status_, alert ? Palette::RED : Palette::MUTED);
+    UI::set_status(status_, text, alert ? Palette::RED : Palette::MUTED);
 }
 
 void Profile::_show_portrait()

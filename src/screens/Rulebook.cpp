@@ -292,8 +292,7 @@ void Rulebook::_show_place_hint()
 void Rulebook::_show_status(const QString& text, const Color& color)
 {
     status_shows_hint_ = false;
-    tutorial_status_->setText(text);
-    UI::set_text_color(tutorial_status_, color);
+    UI::set_status(tutorial_status_, text, color);
 }
 
 }  // namespace tuckery

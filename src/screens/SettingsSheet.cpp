@@ -856,8 +856,7 @@ void SettingsSheet::_reset()
     if (auto* save = SaveGame::instance()) {
         save->reset_progress();
     }
-    reset_status_->setText(QStringLiteral("Progress reset."));
-    UI::set_text_color(reset_status_, Palette::INK);
+    UI::set_status(reset_status_, QStringLiteral("Progress reset."), Palette::INK);
 }
 
 double SettingsSheet::snapped(double value) { return std::round(value / STEP) / (1.0 / STEP); }

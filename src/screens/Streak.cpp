@@ -327,8 +327,7 @@ void Streak::_share()
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         clipboard->setText(share_text());
     }
-    gift_status_->setText(COPIED_TEXT);
-    UI::set_text_color(gift_status_, Palette::MUTED);
+    UI::set_status(gift_status_, COPIED_TEXT, Palette::MUTED);
 }
 
 }  // namespace tuckery

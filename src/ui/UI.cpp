@@ -9,6 +9,7 @@
 #include "ui/Resources.h"
 #include "ui/Vibration.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QObject>
 #include <QScrollArea>
@@ -259,6 +260,17 @@ QHBoxLayout* UI::row(QWidget* owner, int spacing)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
     return layout;
+}
+
+void UI::set_status(QLabel* label, const QString& text, const Color& color)
+{
+    set_text_color(label, color);
+    if (label->text() == text) {
+        return;
+    }
+    label->setText(text);
+    QAccessibleEvent announce(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&announce);
 }
 
 void UI::set_text_color(QWidget* widget, const Color& color)
