@@ -133,25 +133,18 @@ Game::Game(QWidget* parent) : QWidget(parent)
         campaign_ = json::array();
     }
     levels_ = campaign_;
-    save_ = SaveGame::instance();
     _build();
 
     Board& board = board_->board();
     board.changed.connect([this] { _on_changed(); });
     board.solved.connect([this] { _on_solved(); });
     board.mistake.connect([this] { _on_mistake(); });
-    if (save_) {
-        settings_link_ = save_->settings_changed.connect([this] { _read_clock_settings(); });
-    }
+    save_listener_.on(&SaveGame::settings_changed, [this] { _read_clock_settings(); });
     _read_clock_settings();
 }
 
 Game::~Game()
 {
-    // The service normally outlives every screen; only unhook from it while it still runs.
-    if (save_ && SaveGame::instance() == save_) {
-        save_->settings_changed.disconnect(settings_link_);
-    }
     if (frame_id_ != 0) {
         FrameClock::instance().unsubscribe(frame_id_);
     }

@@ -6,6 +6,7 @@
 #include "core/Json.h"
 #include "core/Palette.h"
 #include "core/Signal.h"
+#include "ui/SaveListener.h"
 
 #include <QString>
 #include <QWidget>
@@ -146,8 +147,8 @@ private:
     bool clock_shown_ = true;
     int frame_id_ = 0;
 
-    SaveGame* save_ = nullptr;
-    Signal::Id settings_link_ = 0;
+    SaveListener save_listener_;
+    SaveGame* save_ = save_listener_.save();
 
     BoardWidget* board_ = nullptr;
     QLabel* room_label_ = nullptr;

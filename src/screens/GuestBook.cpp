@@ -105,19 +105,8 @@ private:
 GuestBook::GuestBook(QWidget* parent) : QWidget(parent)
 {
     _build();
-    save_ = SaveGame::instance();
-    if (save_) {
-        progress_link_ = save_->progress_changed.connect([this] { refresh(); });
-    }
+    save_listener_.on(&SaveGame::progress_changed, [this] { refresh(); });
     refresh();
-}
-
-GuestBook::~GuestBook()
-{
-    // The service normally outlives every screen; only unhook from it while it still runs.
-    if (save_ && SaveGame::instance() == save_) {
-        save_->progress_changed.disconnect(progress_link_);
-    }
 }
 
 // --- Building ------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "core/Signal.h"
 #include "screens/GuestCard.h"
 #include "ui/Overlay.h"
+#include "ui/SaveListener.h"
 
 #include <QList>
 #include <QPointF>
@@ -46,7 +47,6 @@ public:
     static constexpr int DETAIL_LOCKED_HEIGHT = 340;
 
     explicit GuestBook(QWidget* parent = nullptr);
-    ~GuestBook() override;
 
     // Redraws Crumb's frame and rebuilds the cards from the save; the list stays where it was.
     void refresh();
@@ -97,8 +97,8 @@ private:
     void _set_status(const QString& text, const Color& color);
     void _fill_story(const json& guest, bool locked);
 
-    SaveGame* save_ = nullptr;
-    Signal::Id progress_link_ = 0;
+    SaveListener save_listener_;
+    SaveGame* save_ = save_listener_.save();
 
     QLabel* progress_label_ = nullptr;
     QWidget* frame_holder_ = nullptr;

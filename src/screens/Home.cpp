@@ -168,21 +168,9 @@ Home::Home(QWidget* parent) : QWidget(parent)
 
     _build_event_dialog();
 
-    save_ = save_service();
-    if (save_) {
-        settings_link_ = save_->settings_changed.connect([this] { refresh(); });
-        progress_link_ = save_->progress_changed.connect([this] { refresh(); });
-    }
+    save_listener_.on(&SaveGame::settings_changed, [this] { refresh(); });
+    save_listener_.on(&SaveGame::progress_changed, [this] { refresh(); });
     refresh();
-}
-
-Home::~Home()
-{
-    // The service normally outlives every screen; only unhook from it while it still runs.
-    if (save_ && SaveGame::instance() == save_) {
-        save_->settings_changed.disconnect(settings_link_);
-        save_->progress_changed.disconnect(progress_link_);
-    }
 }
 
 // --- Building ------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "core/Json.h"
 #include "core/Signal.h"
+#include "ui/SaveListener.h"
 
 #include <QString>
 #include <QWidget>
@@ -36,7 +37,6 @@ public:
     static constexpr const char* CRUMB_ID = "crumb";
 
     explicit Home(QWidget* parent = nullptr);
-    ~Home() override;
     Home(const Home&) = delete;
     Home& operator=(const Home&) = delete;
 
@@ -142,9 +142,8 @@ private:
     QLabel* event_progress_ = nullptr;
     ElidedButton* claim_button_ = nullptr;
 
-    SaveGame* save_ = nullptr;
-    Signal::Id settings_link_ = 0;
-    Signal::Id progress_link_ = 0;
+    SaveListener save_listener_;
+    SaveGame* save_ = save_listener_.save();
 };
 
 }  // namespace tuckery

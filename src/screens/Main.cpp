@@ -44,13 +44,11 @@ Main::Main(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     _choose_wallpaper();
     music_ = new Music(this);
-    if (auto* save = SaveGame::instance()) {
-        settings_listener_ = save->settings_changed.connect([this] {
-            _choose_wallpaper();
-            UI::apply_scale(this);
-        });
-        progress_listener_ = save->progress_changed.connect([this] { _choose_wallpaper(); });
-    }
+    save_listener_.on(&SaveGame::settings_changed, [this] {
+        _choose_wallpaper();
+        UI::apply_scale(this);
+    });
+    save_listener_.on(&SaveGame::progress_changed, [this] { _choose_wallpaper(); });
     _build_screens();
     _build_sheet();
     _build_quit_confirm();
@@ -62,11 +60,6 @@ Main::Main(QWidget* parent) : QWidget(parent)
 Main::~Main()
 {
     qApp->removeEventFilter(this);
-    if (auto* save = SaveGame::instance()) {
-        save->settings_changed.disconnect(settings_listener_);
-        save->progress_changed.disconnect(progress_listener_);
-        save->write_state_changed.disconnect(write_listener_);
-    }
 }
 
 // --- Building ------------------------------------------------------------------------------------
@@ -163,15 +156,13 @@ void Main::_build_save_notice()
     notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     notice->setParent(this);
     save_notice_ = notice;
-    SaveGame* save = SaveGame::instance();
-    const auto follow = [this, save] {
+    const auto follow = [this] {
+        const SaveGame* save = save_listener_.save();
         save_notice_->setVisible(save && save->write_failing());
         save_notice_->raise();
         _place_save_notice();
     };
-    if (save) {
-        write_listener_ = save->write_state_changed.connect(follow);
-    }
+    save_listener_.on(&SaveGame::write_state_changed, follow);
     follow();
 }
 

@@ -4,6 +4,7 @@
 // input with one chain of rules, asks before quitting and plays the lounge music.
 
 #include "core/Palette.h"
+#include "ui/SaveListener.h"
 
 #include <QImage>
 #include <QMap>
@@ -103,9 +104,7 @@ private:
 
     QImage wallpaper_;
     QString wallpaper_path_;
-    int settings_listener_ = 0;
-    int progress_listener_ = 0;
-    int write_listener_ = 0;
+    SaveListener save_listener_;
     bool first_frame_painted_ = false;
 };
 

@@ -14,16 +14,11 @@ namespace tuckery {
 
 Music::Music(QObject* parent) : QObject(parent)
 {
-    if (auto* save = SaveGame::instance()) {
-        settings_listener_ = save->settings_changed.connect([this] { update(); });
-    }
+    save_listener_.on(&SaveGame::settings_changed, [this] { update(); });
 }
 
 Music::~Music()
 {
-    if (auto* save = SaveGame::instance(); save && settings_listener_ != 0) {
-        save->settings_changed.disconnect(settings_listener_);
-    }
     if (player_) {
         player_->stop();
         player_->setSource(QUrl());

@@ -2,6 +2,8 @@
 // The lounge music: one looping stream whose playing and volume follow the music settings.
 // Without an audio device it stays silent and never complains.
 
+#include "ui/SaveListener.h"
+
 #include <QObject>
 
 class QAudioOutput;
@@ -36,7 +38,7 @@ public:
 private:
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* output_ = nullptr;
-    int settings_listener_ = 0;
+    SaveListener save_listener_;
 };
 
 }  // namespace tuckery

@@ -141,10 +141,7 @@ ButtonPair button_pair(const Action& plain, const Action& primary, int height)
 Profile::Profile(QWidget* parent) : QWidget(parent)
 {
     _build();
-    save_ = SaveGame::instance();
-    if (save_) {
-        progress_link_ = save_->progress_changed.connect([this] { refresh(); });
-    }
+    save_listener_.on(&SaveGame::progress_changed, [this] { refresh(); });
     refresh();
 }
 
@@ -152,10 +149,6 @@ Profile::~Profile()
 {
     // The dialog lives on the window, not in this screen, yet belongs to it.
     delete rename_;
-    // The service normally outlives every screen; only unhook from it while it still runs.
-    if (save_ && SaveGame::instance() == save_) {
-        save_->progress_changed.disconnect(progress_link_);
-    }
 }
 
 // --- Building ------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // look is previewed first and saved only on Confirm.
 
 #include "ui/Overlay.h"
+#include "ui/SaveListener.h"
 
 #include <QList>
 #include <QPointer>
@@ -103,8 +104,8 @@ private:
     void _open_rename();
     void _save_name();
 
-    SaveGame* save_ = nullptr;
-    std::size_t progress_link_ = 0;
+    SaveListener save_listener_;
+    SaveGame* save_ = save_listener_.save();
 
     Tab current_tab_ = Tab::avatar;
     std::string pending_avatar_ = "crumb";

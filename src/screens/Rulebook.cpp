@@ -153,22 +153,11 @@ Rulebook::Rulebook(QWidget* parent) : QWidget(parent)
         _show_status(SOLVED_TEXT, Palette::INK);
     });
 
-    save_ = SaveGame::instance();
-    if (save_) {
-        settings_link_ = save_->settings_changed.connect([this] { _refresh_hints(); });
-    }
+    save_listener_.on(&SaveGame::settings_changed, [this] { _refresh_hints(); });
 
     _load_tutorial();
     // A swipe anywhere on the page scrolls it; the board keeps its own gestures.
     UI::pass_scroll_input(scroll_->widget(), {tutorial_board_});
-}
-
-Rulebook::~Rulebook()
-{
-    // The service normally outlives every screen; only unhook from it while it still runs.
-    if (save_ && SaveGame::instance() == save_) {
-        save_->settings_changed.disconnect(settings_link_);
-    }
 }
 
 QString Rulebook::_checkin_text()

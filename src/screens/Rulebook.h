@@ -3,6 +3,7 @@
 
 #include "core/Palette.h"
 #include "core/Signal.h"
+#include "ui/SaveListener.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,7 +25,6 @@ public:
     static constexpr int BOARD_SIDE = 264;
 
     explicit Rulebook(QWidget* parent = nullptr);
-    ~Rulebook() override;
 
     // --- What the page holds, for the shell and for tests -------------------------------------
     BoardWidget* tutorial_board() const { return tutorial_board_; }
@@ -65,8 +65,8 @@ private:
     // The status line shows the placement hint, which follows the placement mode.
     bool status_shows_hint_ = false;
 
-    SaveGame* save_ = nullptr;
-    Signal::Id settings_link_ = 0;
+    SaveListener save_listener_;
+    SaveGame* save_ = save_listener_.save();
 };
 
 }  // namespace tuckery

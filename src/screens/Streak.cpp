@@ -78,19 +78,8 @@ bool holds_text(const json& list, std::string_view text)
 Streak::Streak(QWidget* parent) : QWidget(parent)
 {
     _build();
-    save_ = SaveGame::instance();
-    if (save_) {
-        progress_link_ = save_->progress_changed.connect([this] { refresh(); });
-    }
+    save_listener_.on(&SaveGame::progress_changed, [this] { refresh(); });
     refresh();
-}
-
-Streak::~Streak()
-{
-    // The service normally outlives every screen; only unhook from it while it still runs.
-    if (save_ && SaveGame::instance() == save_) {
-        save_->progress_changed.disconnect(progress_link_);
-    }
 }
 
 QString Streak::countdown_text(int seconds_of_day)

@@ -1,6 +1,8 @@
 #pragma once
 // The streak screen: the daily streak, this week's rooms, the seven-day gift and sharing.
 
+#include "ui/SaveListener.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -23,7 +25,6 @@ public:
     static constexpr int DAY_SECONDS = 86400;
 
     explicit Streak(QWidget* parent = nullptr);
-    ~Streak() override;
 
     // Every number from the daily record afresh, and the time left until the next daily room.
     void refresh();
@@ -69,8 +70,8 @@ private:
     void _claim();
     void _share();
 
-    SaveGame* save_ = nullptr;
-    std::size_t progress_link_ = 0;
+    SaveListener save_listener_;
+    SaveGame* save_ = save_listener_.save();
 
     QScrollArea* scroll_ = nullptr;
     QLabel* streak_ = nullptr;

@@ -290,19 +290,14 @@ BoardWidget::BoardWidget(QWidget* parent)
     KeyboardFocus::watch();
     BoardAccessible::install();
 
-    save_ = SaveGame::instance();
     if (save_) {
         read_settings();
-        settings_link_ = save_->settings_changed.connect([this] { read_settings(); });
+        save_listener_.on(&SaveGame::settings_changed, [this] { read_settings(); });
     }
 }
 
 BoardWidget::~BoardWidget()
 {
-    // The service normally outlives every screen; only unhook from it while it still runs.
-    if (save_ && SaveGame::instance() == save_) {
-        save_->settings_changed.disconnect(settings_link_);
-    }
     if (frame_id_ != 0) {
         FrameClock::instance().unsubscribe(frame_id_);
     }

@@ -5,6 +5,7 @@
 #include "core/Board.h"
 #include "core/Signal.h"
 #include "ui/BoxStyle.h"
+#include "ui/SaveListener.h"
 
 #include <QImage>
 #include <QWidget>
@@ -85,8 +86,8 @@ private:
     const QImage& sprite(const SpriteKey& key, const QImage& head, qreal device_ratio);
 
     Board board_;
-    SaveGame* save_ = nullptr;
-    Signal::Id settings_link_ = 0;
+    SaveListener save_listener_;
+    SaveGame* save_ = save_listener_.save();
     int frame_id_ = 0;
     Cell focus_cell_{0, 0};
     std::string focus_room_;  // the room the focus cell belongs to; another room starts at the top left
