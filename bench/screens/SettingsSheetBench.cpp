@@ -1,50 +1,29 @@
 // The settings sheet in the real shell: opening it (refresh and the first paint), and one step
 // of a slider drag (the write of the whole save file and every listener that follows the setting).
 
-#include "core/ResourceStore.h"
-#include "save/SaveGame.h"
-#include "screens/Main.h"
+#include "BenchShell.h"
+
 #include "screens/SettingsSheet.h"
 #include "ui/FrameClock.h"
 #include "ui/Slider.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
 namespace tuckery {
 namespace {
 
-const std::filesystem::path SOURCE_DIR = TUCKERY_SOURCE_DIR;
-
-struct Shell {
-    explicit Shell(bool reduce_motion)
-        : scoped(SOURCE_DIR), save(folder.path().toStdString())
-    {
-        save.set_setting("music", false);
-        save.set_setting("reduce_motion", reduce_motion);
-        shell.resize(390, 844);
-        shell.show();
-        QApplication::processEvents();
-    }
-    ScopedResourceStore scoped;
-    QTemporaryDir folder;
-    SaveGame save;
-    Main shell;
-};
-
 void BM_OpenSheet(benchmark::State& state)
 {
-    Shell app(true);  // in place at once: the cost of opening, not of the rise's frames
+    BenchShell app;  // in place at once: the cost of opening, not of the rise's frames
     for (auto _ : state) {
-        app.shell.open_settings(QStringLiteral("game"));
+        app.shell->open_settings(QStringLiteral("game"));
         QApplication::processEvents();  // the first paint
         state.PauseTiming();
-        app.shell.close_settings();
+        app.shell->close_settings();
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -53,10 +32,10 @@ BENCHMARK(BM_OpenSheet)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAg
 
 void BM_VolumeSliderDragStep(benchmark::State& state)
 {
-    Shell app(true);
-    app.shell.open_settings(QStringLiteral("home"));
+    BenchShell app;
+    app.shell->open_settings(QStringLiteral("home"));
     QApplication::processEvents();
-    Slider* slider = app.shell.settings_sheet()->volume_slider();
+    Slider* slider = app.shell->settings_sheet()->volume_slider();
     const auto send = [slider](QEvent::Type type, int step, Qt::MouseButtons buttons) {
         const QPointF at(slider->x_of(step), slider->height() / 2.0);
         QMouseEvent event(type, at, slider->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
@@ -76,12 +55,12 @@ BENCHMARK(BM_VolumeSliderDragStep)->Unit(benchmark::kMicrosecond)->Repetitions(5
 // One frame of the sheet's rise: the offset moves and the column repaints.
 void BM_RiseFrame(benchmark::State& state)
 {
-    Shell app(false);
-    SettingsSheet* sheet = app.shell.settings_sheet();
+    BenchShell app(0, false);
+    SettingsSheet* sheet = app.shell->settings_sheet();
     for (auto _ : state) {
         state.PauseTiming();
         if (!sheet->sliding()) {
-            app.shell.open_settings(QStringLiteral("home"));
+            app.shell->open_settings(QStringLiteral("home"));
             QApplication::processEvents();
         }
         state.ResumeTiming();
