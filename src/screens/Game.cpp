@@ -9,7 +9,6 @@
 #include "save/SaveGame.h"
 #include "screens/LegendChip.h"
 #include "ui/BoardWidget.h"
-#include "ui/FrameClock.h"
 #include "ui/KitButton.h"
 #include "ui/MiniDiagram.h"
 #include "ui/OneShot.h"
@@ -134,6 +133,9 @@ Game::Game(QWidget* parent) : QWidget(parent)
     }
     levels_ = campaign_;
     _build();
+    clock_timer_.setSingleShot(true);
+    clock_timer_.setTimerType(Qt::PreciseTimer);  // a coarse timer may read a second late
+    connect(&clock_timer_, &QTimer::timeout, this, &Game::_clock_step);
 
     Board& board = board_->board();
     board.changed.connect([this] { _on_changed(); });
@@ -145,9 +147,6 @@ Game::Game(QWidget* parent) : QWidget(parent)
 
 Game::~Game()
 {
-    if (frame_id_ != 0) {
-        FrameClock::instance().unsubscribe(frame_id_);
-    }
 }
 
 // --- Building ------------------------------------------------------------------------------------
@@ -457,7 +456,7 @@ void Game::set_ui_paused(bool value)
         _take_time();  // the display stands still from here
     }
     ui_paused_ = value;
-    _follow_frames();
+    _follow_clock();
 }
 
 void Game::restart_room()
@@ -500,7 +499,7 @@ void Game::_on_solved()
     _refresh_clock();
     win_shown_ = true;
     const unsigned serial = ++win_serial_;
-    _follow_frames();
+    _follow_clock();
     UI::haptic(true);
     clear_saved_board();
     _set_status(QStringLiteral("Everyone checked in."), Palette::INK);
@@ -588,7 +587,7 @@ void Game::_clear_win()
     win_shown_ = false;
     win_parked_ = false;
     overlay_->close();
-    _follow_frames();
+    _follow_clock();
 }
 
 // --- Buttons and keys ----------------------------------------------------------------------------
@@ -721,7 +720,7 @@ void Game::_read_clock_settings()
     const json timer = setting(save_, "show_timer");
     clock_shown_ = (!timer.is_boolean() || timer.get<bool>()) && difficulty(save_) != "zen";
     clock_label_->setVisible(clock_shown_);
-    _follow_frames();
+    _follow_clock();
 }
 
 bool Game::_clock_running() const { return room_started_ && !ui_paused_ && !win_shown_ && isVisible(); }
@@ -753,23 +752,26 @@ void Game::_show_time(std::int64_t ms)
     }
 }
 
-// Frames only while a shown clock runs: an idle screen, or one without a clock, takes none, and
+// The label only changes at whole seconds, so the clock wakes then and not at every frame. It
+// runs only while a shown clock runs: an idle screen, or one without a clock, takes no time, and
 // the time is then taken when it is needed (a move, a solve, a pause).
-void Game::_follow_frames()
+void Game::_follow_clock()
 {
-    const bool wanted = clock_shown_ && _clock_running();
-    if (wanted && frame_id_ == 0) {
-        frame_id_ = FrameClock::instance().subscribe([this](double) { _frame_step(); });
-    } else if (!wanted && frame_id_ != 0) {
-        FrameClock::instance().unsubscribe(frame_id_);
-        frame_id_ = 0;
+    if (!(clock_shown_ && _clock_running())) {
+        clock_timer_.stop();
+        return;
+    }
+    if (!clock_timer_.isActive()) {
+        const std::int64_t into_second = std::max<std::int64_t>(0, now_ms() - started_at_) % 1000;
+        clock_timer_.start(static_cast<int>(1000 - into_second));
     }
 }
 
-void Game::_frame_step()
+void Game::_clock_step()
 {
     _refresh_clock();
-    _follow_frames();
+    clock_timer_.stop();  // set again for the next whole second
+    _follow_clock();
 }
 
 void Game::showEvent(QShowEvent* event)
@@ -785,7 +787,7 @@ void Game::showEvent(QShowEvent* event)
             _open_win();
         }
     }
-    _follow_frames();
+    _follow_clock();
 }
 
 void Game::hideEvent(QHideEvent* event)
@@ -797,7 +799,7 @@ void Game::hideEvent(QHideEvent* event)
         overlay_->close();
         win_parked_ = true;
     }
-    _follow_frames();
+    _follow_clock();
 }
 
 }  // namespace tuckery

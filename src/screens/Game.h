@@ -9,6 +9,7 @@
 #include "ui/SaveListener.h"
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -77,6 +78,11 @@ public:
     // "%02d:%02d" of whole minutes and seconds; minutes are not capped.
     static QString clock_text(std::int64_t ms);
 
+    // The clock's step: brings its label up to date. Its timer runs it at each whole second of
+    // the room's time, only while a shown clock runs; tests run it after moving their clock.
+    void _clock_step();
+    const QTimer& clock_timer() const { return clock_timer_; }
+
 Q_SIGNALS:
     void back_pressed();
     void guest_book_pressed();
@@ -115,14 +121,13 @@ private:
     void _clear_win();
     void _make_free_list(std::int64_t seed);
 
-    // The clock: settings, the frame step, and the time as last refreshed.
+    // The clock: settings, its timer, and the time as last refreshed.
     void _read_clock_settings();
     bool _clock_running() const;
     void _take_time();
     void _refresh_clock();
     void _show_time(std::int64_t ms);
-    void _follow_frames();
-    void _frame_step();
+    void _follow_clock();
 
     json campaign_ = json::array();
     json levels_ = json::array();
@@ -145,7 +150,7 @@ private:
     bool restoring_ = false;
     bool ui_paused_ = false;
     bool clock_shown_ = true;
-    int frame_id_ = 0;
+    QTimer clock_timer_;
 
     SaveListener save_listener_;
     SaveGame* save_ = save_listener_.save();

@@ -95,10 +95,14 @@ protected:
         ASSERT_TRUE(game().win_shown());
     }
 
+    // Time passes: the board's animations run on and the clock takes its step.
     void frames_after(std::int64_t ms)
     {
         clock.advance_ms(ms);
         FrameClock::instance().tick(ms / 1000.0);
+        if (game().clock_timer().isActive()) {
+            game()._clock_step();
+        }
     }
 
     json on_disk() const
@@ -775,22 +779,33 @@ TEST_F(GameScreen, TheClockStandsStillWhilePausedOrHiddenAndThenCatchesUp)
     EXPECT_EQ(text("clock"), QStringLiteral("01:00"));
 }
 
-TEST_F(GameScreen, TheClockTakesFramesOnlyWhileItShowsAndRuns)
+TEST_F(GameScreen, TheClockWakesOnlyWhileItShowsAndRuns)
 {
     play(0);
-    FrameClock& frames = FrameClock::instance();
-    EXPECT_TRUE(frames.running());
+    const QTimer& timer = game().clock_timer();
+    EXPECT_TRUE(timer.isActive());
     game().set_ui_paused(true);
-    EXPECT_FALSE(frames.running());
+    EXPECT_FALSE(timer.isActive());
     game().set_ui_paused(false);
-    EXPECT_TRUE(frames.running());
+    EXPECT_TRUE(timer.isActive());
     save->set_setting("show_timer", false);
-    EXPECT_FALSE(frames.running());
+    EXPECT_FALSE(timer.isActive());
     save->set_setting("show_timer", true);
-    EXPECT_TRUE(frames.running());
+    EXPECT_TRUE(timer.isActive());
     solve_with_hints();
     frames_after(1'000);  // the last hint's pop ends
-    EXPECT_FALSE(frames.running());
+    EXPECT_FALSE(timer.isActive());
+    EXPECT_FALSE(FrameClock::instance().running());
+}
+
+TEST_F(GameScreen, TheClockWakesAtTheNextWholeSecondOfTheRoom)
+{
+    play(0);
+    EXPECT_EQ(game().clock_timer().interval(), 1000);
+    clock.advance_ms(1'250);
+    game()._clock_step();
+    EXPECT_EQ(text("clock"), QStringLiteral("00:01"));
+    EXPECT_EQ(game().clock_timer().interval(), 750);
 }
 
 TEST_F(GameScreen, AHiddenClockStillTimesTheRoom)
