@@ -84,7 +84,7 @@ void BM_GameMoveWithoutSaving(benchmark::State& state)
 BENCHMARK(BM_GameMoveWithoutSaving)->Unit(benchmark::kMicrosecond);
 
 // One second of the shown screen with nothing touched, the event loop waiting as the app's does:
-// the CPU time is what the screen costs at rest. With the clock shown it takes frames; hidden, none.
+// the CPU time is what the screen costs at rest. With the clock shown it wakes once a second; hidden, never.
 void idle_second(benchmark::State& state, bool clock_shown)
 {
     const ScopedResourceStore scoped(SOURCE_DIR);

@@ -742,7 +742,7 @@ void Game::_refresh_clock()
     _show_time(elapsed_ms_);
 }
 
-// The label changes once a second; the frames in between only compare a number.
+// The label is set only when its text would change.
 void Game::_show_time(std::int64_t ms)
 {
     const std::int64_t seconds = std::max<std::int64_t>(0, ms) / 1000;
