@@ -168,7 +168,6 @@ void Main::_build_save_notice()
 
 void Main::_place_save_notice()
 {
-    save_notice_->adjustSize();
     const QSize size = save_notice_->sizeHint();
     save_notice_->setGeometry((width() - size.width()) / 2, height() - size.height() - SAVE_NOTICE_BOTTOM,
                               size.width(), size.height());
@@ -200,6 +199,7 @@ void Main::_choose_wallpaper()
     }
     wallpaper_ = Resources::image(path.toStdString());
     wallpaper_path_ = wallpaper_.isNull() ? QString() : path;
+    backdrop_ = QPixmap();
     update();
 }
 
@@ -209,7 +209,20 @@ void Main::paintEvent(QPaintEvent*)
         first_frame_painted_ = true;
         QTimer::singleShot(0, music_, &Music::open_stream);
     }
-    QPainter painter(this);
+    const qreal dpr = devicePixelRatioF();
+    if (backdrop_.size() != size() * dpr || backdrop_.devicePixelRatio() != dpr) {
+        _render_backdrop(dpr);
+    }
+    QPainter(this).drawPixmap(0, 0, backdrop_);
+}
+
+// Every repaint of a see-through screen redraws the window behind it: the fill, the wallpaper
+// scaled to cover and the veil are put together once per size and then only copied.
+void Main::_render_backdrop(qreal dpr)
+{
+    backdrop_ = QPixmap(size() * dpr);
+    backdrop_.setDevicePixelRatio(dpr);
+    QPainter painter(&backdrop_);
     painter.fillRect(rect(), UI::qcolor(Palette::CREAM));
     if (!wallpaper_.isNull()) {
         const QSizeF cover = QSizeF(wallpaper_.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QMap>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -74,6 +75,7 @@ protected:
 
 private:
     void _choose_wallpaper();
+    void _render_backdrop(qreal dpr);
     void _build_screens();
     void _build_sheet();
     void _build_quit_confirm();
@@ -103,6 +105,7 @@ private:
     QWidget* save_notice_ = nullptr;
 
     QImage wallpaper_;
+    QPixmap backdrop_;  // fill, wallpaper and veil at the window's size
     QString wallpaper_path_;
     SaveListener save_listener_;
     bool first_frame_painted_ = false;
