@@ -278,14 +278,24 @@ void Main::open_settings(const QString& mode)
     if (mode == QStringLiteral("game")) {
         game_->set_ui_paused(true);
     }
+    if (!sheet_->is_open()) {
+        focus_before_sheet_ = focusWidget();
+    }
     sheet_->open_sheet(mode);
     sheet_->raise();
+    // Keyboard focus goes into the sheet, and back where it was once the sheet closes.
+    if (const QList<QWidget*> stops = UI::tab_stops(sheet_); !stops.isEmpty()) {
+        stops.first()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Main::close_settings()
 {
     if (sheet_->is_open()) {
         sheet_->hide();
+        if (focus_before_sheet_ && focus_before_sheet_->isVisible()) {
+            focus_before_sheet_->setFocus(Qt::OtherFocusReason);
+        }
     }
     game_->set_ui_paused(false);
 }

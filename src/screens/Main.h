@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -106,6 +107,7 @@ private:
 
     QImage wallpaper_;
     QPixmap backdrop_;  // fill, wallpaper and veil at the window's size
+    QPointer<QWidget> focus_before_sheet_;
     QString wallpaper_path_;
     SaveListener save_listener_;
     bool first_frame_painted_ = false;

@@ -42,7 +42,7 @@ void Overlay::open()
     }
     show();
     raise();
-    if (const QList<QWidget*> focusable = _focusable(); !focusable.isEmpty()) {
+    if (const QList<QWidget*> focusable = UI::tab_stops(panel_); !focusable.isEmpty()) {
         focusable.first()->setFocus(Qt::OtherFocusReason);
     }
     _stop_fade();
@@ -67,21 +67,10 @@ void Overlay::close()
     focus_before_ = nullptr;
 }
 
-QList<QWidget*> Overlay::_focusable() const
-{
-    QList<QWidget*> focusable;
-    for (QWidget* child : panel_->findChildren<QWidget*>()) {
-        if ((child->focusPolicy() & Qt::TabFocus) && child->isVisibleTo(panel_) && child->isEnabled()) {
-            focusable.append(child);
-        }
-    }
-    return focusable;
-}
-
 bool Overlay::focusNextPrevChild(bool next)
 {
     // Tab stays inside the open layer, as in a dialog.
-    const QList<QWidget*> focusable = _focusable();
+    const QList<QWidget*> focusable = UI::tab_stops(panel_);
     if (focusable.isEmpty()) {
         return true;
     }

@@ -60,7 +60,6 @@ protected:
 private:
     void _fade(double elapsed_seconds);
     void _stop_fade();
-    QList<QWidget*> _focusable() const;
 
     Look look_;
     Panel* panel_ = nullptr;

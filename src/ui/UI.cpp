@@ -273,6 +273,17 @@ void UI::set_status(QLabel* label, const QString& text, const Color& color)
     QAccessible::updateAccessibility(&announce);
 }
 
+QList<QWidget*> UI::tab_stops(const QWidget* root)
+{
+    QList<QWidget*> stops;
+    for (QWidget* child : root->findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isVisibleTo(root) && child->isEnabled()) {
+            stops.append(child);
+        }
+    }
+    return stops;
+}
+
 void UI::set_text_color(QWidget* widget, const Color& color)
 {
     QPalette palette = widget->palette();

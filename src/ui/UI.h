@@ -92,6 +92,8 @@ public:
     static QHBoxLayout* row(QWidget* owner, int spacing = 0);
     // Text colour of a label (status lines change theirs).
     static void set_text_color(QWidget* widget, const Color& color);
+    // The controls below root that Tab would reach now, in the order they were made.
+    static QList<QWidget*> tab_stops(const QWidget* root);
     // A status line's new message in its colour; screen readers hear it as a sighted player sees it.
     static void set_status(QLabel* label, const QString& text, const Color& color);
     static QColor qcolor(const Color& color) { return BoxStyle::qcolor(color); }

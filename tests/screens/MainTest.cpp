@@ -110,6 +110,16 @@ TEST_F(MainTest, KeyboardFocusFollowsTheScreenShown)
     EXPECT_TRUE(shell.home()->isAncestorOf(shell.focusWidget()));
 }
 
+TEST_F(MainTest, TheSheetTakesKeyboardFocusAndGivesItBack)
+{
+    Main& shell = start();
+    QWidget* before = shell.focusWidget();
+    shell.open_settings(HOME);
+    EXPECT_TRUE(shell.settings_sheet()->isAncestorOf(shell.focusWidget()));
+    press_back();
+    EXPECT_EQ(shell.focusWidget(), before);
+}
+
 TEST_F(MainTest, ProfileThenStreakUnwindsThroughTheProfile)
 {
     Main& shell = start();
