@@ -20,7 +20,6 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tuckery {
 namespace {

@@ -4,7 +4,6 @@
 // guest of the day, and emits a signal for each way out; the shell does the navigating.
 
 #include "core/Json.h"
-#include "core/Signal.h"
 #include "ui/SaveListener.h"
 
 #include <QString>
@@ -21,7 +20,6 @@ class ElidedButton;
 class KitButton;
 class Overlay;
 class Panel;
-class SaveGame;
 
 class Home : public QWidget {
     Q_OBJECT
@@ -143,7 +141,6 @@ private:
     ElidedButton* claim_button_ = nullptr;
 
     SaveListener save_listener_;
-    SaveGame* save_ = save_listener_.save();
 };
 
 }  // namespace tuckery
