@@ -278,8 +278,7 @@ void Home::_build_event_dialog()
 void Home::refresh()
 {
     hint_->setText(UI::place_hint());
-    _apply_mascot_scale();
-    _refresh_mascot();
+    _refresh_mascot();  // sizes the card for the text scale too
     daily_button_->set_full_text(_daily_text());
     event_button_->set_full_text(_event_text());
     _refresh_avatar();
