@@ -39,6 +39,4 @@ QScrollArea* PageColumn::scroll_area(QWidget* content)
     return area;
 }
 
-void PageColumn::pass_drags(QScrollArea* area) { UI::pass_scroll_input(area->widget()); }
-
 }  // namespace tuckery

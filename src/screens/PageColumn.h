@@ -24,8 +24,6 @@ public:
     static QWidget* top_row(const QString& title, Qt::Alignment title_alignment, KitButton** back);
     // A borderless, see-through area over content that scrolls only vertically, by drags and the wheel.
     static QScrollArea* scroll_area(QWidget* content);
-    // Lets every widget of the area's content pass drags to it; call again after adding widgets.
-    static void pass_drags(QScrollArea* area);
 };
 
 }  // namespace tuckery

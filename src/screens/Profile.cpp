@@ -188,7 +188,7 @@ void Profile::_build()
     layout->addWidget(_build_actions());
 
     _make_cards(Tab::avatar);
-    PageColumn::pass_drags(scroll_);
+    UI::pass_scroll_input(content);
     _build_rename();
 }
 

@@ -127,7 +127,7 @@ void Streak::_build()
 
     scroll_ = PageColumn::scroll_area(content);
     layout->addWidget(scroll_, 1);
-    PageColumn::pass_drags(scroll_);
+    UI::pass_scroll_input(content);
 }
 
 QWidget* Streak::_build_header()
