@@ -145,10 +145,6 @@ Game::Game(QWidget* parent) : QWidget(parent)
     _read_clock_settings();
 }
 
-Game::~Game()
-{
-}
-
 // --- Building ------------------------------------------------------------------------------------
 
 void Game::_build()

@@ -5,7 +5,6 @@
 
 #include "core/Json.h"
 #include "core/Palette.h"
-#include "core/Signal.h"
 #include "ui/SaveListener.h"
 
 #include <QString>
@@ -37,7 +36,6 @@ public:
     static constexpr int FREE_ROOMS = 30;
 
     explicit Game(QWidget* parent = nullptr);
-    ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
