@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace tuckery {
 namespace {
@@ -120,18 +121,17 @@ std::string SaveDocument::_new_player_id()
     return id;
 }
 
-SaveDocument::Loaded SaveDocument::load(const std::optional<std::string>& text)
+SaveDocument::Loaded SaveDocument::load(std::optional<json> stored)
 {
     Loaded loaded{_default_data(), false};
     json& document = loaded.document;
     int stored_version = VERSION;
 
-    const std::optional<json> parsed = text ? Json::parse(*text) : std::nullopt;
-    if (parsed && parsed->is_object()) {
+    if (stored && stored->is_object()) {
         // Anything but a number (absent, text, ...) reads as the oldest version.
-        stored_version = Json::to_int(Json::get(*parsed, "version"), 1);
-        for (const auto& [key, value] : parsed->items()) {
-            document[key] = value;
+        stored_version = Json::to_int(Json::get(*stored, "version"), 1);
+        for (auto& [key, value] : stored->items()) {
+            document[key] = std::move(value);
         }
     }
 

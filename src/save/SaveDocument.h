@@ -37,8 +37,8 @@ public:
         json document;
         bool migrated = false;  // written back at once by the service
     };
-    // The document from the save file's text (nothing when there is no readable file).
-    static Loaded load(const std::optional<std::string>& text);
+    // The document from the save file's parsed object (nothing when there is no readable file).
+    static Loaded load(std::optional<json> stored);
 
 private:
     static void _repair_settings(json& settings);

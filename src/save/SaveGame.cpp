@@ -50,10 +50,14 @@ std::int64_t floor_div(std::int64_t a, std::int64_t b) { return a / b - (a % b !
 
 int today() { return Daily::day_number(Daily::today_key()); }
 
-bool is_document(const std::string& text)
+// The save document the text holds: a JSON object, else nothing.
+std::optional<json> document_in(const std::string& text)
 {
-    const std::optional<json> parsed = Json::parse(text);
-    return parsed && parsed->is_object();
+    std::optional<json> parsed = Json::parse(text);
+    if (parsed && !parsed->is_object()) {
+        return std::nullopt;
+    }
+    return parsed;
 }
 
 // When a damaged save was found, as part of the name it is kept under.
@@ -118,7 +122,7 @@ void SaveGame::load_game()
     writes_held_ = false;
     damaged_in_place_ = false;
     backup_is_the_copy_ = false;
-    std::optional<std::string> text;
+    std::optional<json> document;
     SaveFile::Contents stored = SaveFile::contents(path_);
     switch (stored.state) {
     case SaveFile::State::missing:
@@ -128,30 +132,30 @@ void SaveGame::load_game()
         writes_held_ = true;
         break;
     case SaveFile::State::text:
-        if (is_document(stored.text)) {
-            text = std::move(stored.text);
-            break;
+        document = document_in(stored.text);
+        if (!document) {
+            document = _recover_damaged();
         }
-        text = _recover_damaged();
         break;
     case SaveFile::State::too_large:
-        text = _recover_damaged();
+        document = _recover_damaged();
         break;
     }
-    SaveDocument::Loaded loaded = SaveDocument::load(text);
+    SaveDocument::Loaded loaded = SaveDocument::load(std::move(document));
     data_ = std::move(loaded.document);
     if (loaded.migrated) {
         save_game();
     }
 }
 
-std::optional<std::string> SaveGame::_recover_damaged()
+std::optional<json> SaveGame::_recover_damaged()
 {
-    SaveFile::Contents backup = SaveFile::contents(SaveFile::backup_for(path_));
-    if (backup.state == SaveFile::State::text && is_document(backup.text)) {
+    const SaveFile::Contents backup = SaveFile::contents(SaveFile::backup_for(path_));
+    std::optional<json> document = backup.state == SaveFile::State::text ? document_in(backup.text) : std::nullopt;
+    if (document) {
         // Until the damaged save is replaced, it must never become the backup.
         backup_is_the_copy_ = !SaveFile::replace(path_, backup.text, SaveFile::Backup::leave);
-        return std::move(backup.text);
+        return document;
     }
     damaged_in_place_ = !_move_damaged_aside();
     return std::nullopt;

@@ -141,9 +141,9 @@ private:
     bool _write();
     std::string _document_text();
     bool _replace_file(const std::string& text);
-    // The damaged save's replacement text: the backup's when that is a document, else nothing
+    // The damaged save's replacement: the backup's document when it holds one, else nothing
     // (and the damaged file is moved aside).
-    std::optional<std::string> _recover_damaged();
+    std::optional<json> _recover_damaged();
     bool _move_damaged_aside();
     void _set_write_failing(bool failing);
     // Writes the document, then tells the listeners: they always find the change on disk.
