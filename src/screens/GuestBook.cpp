@@ -356,17 +356,12 @@ void GuestBook::_tap(const GuestCard& card)
 {
     if (card.locked()) {
         const int room = Json::to_int(Json::get(card.guest(), "unlock_room"), 0);
-        _set_status(QStringLiteral("Check in a guest from Room %1 to meet them.").arg(room), Palette::RED);
+        UI::set_status(status_label_, QStringLiteral("Check in a guest from Room %1 to meet them.").arg(room), Palette::RED);
         return;
     }
-    _set_status(TAP_HINT, Palette::MUTED);
+    UI::set_status(status_label_, TAP_HINT, Palette::MUTED);
     // A copy: the card may be rebuilt while its detail card is open.
     _open_detail(json(card.guest()));
-}
-
-void GuestBook::_set_status(const QString& text, const Color& color)
-{
-    UI::set_status(status_label_, text, color);
 }
 
 // --- The detail card -----------------------------------------------------------------------------

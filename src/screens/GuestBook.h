@@ -94,7 +94,6 @@ private:
     // A drag or a glide of the list has just ended: taps wait a moment.
     void _scroll_ended();
     int _scroll_offset() const;
-    void _set_status(const QString& text, const Color& color);
     void _fill_story(const json& guest, bool locked);
 
     SaveListener save_listener_;
