@@ -128,9 +128,6 @@ QWidget* rule_row(const RuleRow& rule)
 // The room in the store, or none when the file is missing, unreadable or not one JSON object.
 std::optional<json> read_tutorial()
 {
-    if (!ResourceStore::exists(Rulebook::TUTORIAL_PATH)) {
-        return std::nullopt;
-    }
     const ResourceStore::Read read = ResourceStore::read(Rulebook::TUTORIAL_PATH);
     if (read.status != ResourceStore::Status::Ok) {
         return std::nullopt;
