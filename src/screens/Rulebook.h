@@ -2,7 +2,6 @@
 // The rulebook: the house rules in words and pictures, and a small room to try them in.
 
 #include "core/Palette.h"
-#include "core/Signal.h"
 #include "ui/SaveListener.h"
 
 #include <QString>
@@ -15,7 +14,6 @@ namespace tuckery {
 
 class BoardWidget;
 class KitButton;
-class SaveGame;
 
 class Rulebook : public QWidget {
     Q_OBJECT
@@ -66,7 +64,6 @@ private:
     bool status_shows_hint_ = false;
 
     SaveListener save_listener_;
-    SaveGame* save_ = save_listener_.save();
 };
 
 }  // namespace tuckery
