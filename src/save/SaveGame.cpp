@@ -99,9 +99,9 @@ SaveGame::SaveGame(std::filesystem::path data_dir) : path_(std::move(data_dir) /
     try {
         load_game();
     } catch (...) {
-        // Out of memory on a hostile file: start afresh, and never write over what is there.
+        // Out of memory on a hostile file: start afresh. The load left writes held, so nothing
+        // is written over what is there.
         data_ = SaveDocument::_default_data();
-        writes_held_ = true;
     }
     running = this;
 }
@@ -119,17 +119,15 @@ SaveGame* SaveGame::instance() { return running; }
 
 void SaveGame::load_game()
 {
-    writes_held_ = false;
+    // Held until the file has been judged: a load cut short must not let a write replace it.
+    writes_held_ = true;
     damaged_in_place_ = false;
     backup_is_the_copy_ = false;
     std::optional<json> document;
     SaveFile::Contents stored = SaveFile::contents(path_);
     switch (stored.state) {
     case SaveFile::State::missing:
-        break;
     case SaveFile::State::unreadable:
-        // The player's progress may be in there: play on from memory, write nothing over it.
-        writes_held_ = true;
         break;
     case SaveFile::State::text:
         document = document_in(stored.text);
@@ -143,6 +141,9 @@ void SaveGame::load_game()
     }
     SaveDocument::Loaded loaded = SaveDocument::load(std::move(document));
     data_ = std::move(loaded.document);
+    // An unreadable save may hold the player's progress: play on from memory, write nothing
+    // over it.
+    writes_held_ = stored.state == SaveFile::State::unreadable;
     if (loaded.migrated) {
         save_game();
     }
@@ -173,15 +174,17 @@ bool SaveGame::_write()
             if (state == SaveFile::State::unreadable) {
                 return false;
             }
-            writes_held_ = false;
             if (state != SaveFile::State::missing) {
                 // The stored progress can be read again: it outweighs what was played over a
                 // fresh document meanwhile, and the screens are told.
                 load_game();
                 settings_changed.emit();
                 progress_changed.emit();
-                return !writes_held_ && _replace_file(Json::dump(data_));
+                if (writes_held_) {
+                    return false;
+                }
             }
+            writes_held_ = false;
         }
         if (damaged_in_place_) {
             if (!_move_damaged_aside()) {

@@ -160,7 +160,8 @@ private:
 
     std::filesystem::path path_;
     json data_;
-    bool writes_held_ = false;        // a save is there that could not be read: never replace it
+    bool writes_held_ = false;        // a save is there that could not be read (or a load was cut
+                                      // short): never replace it
     bool damaged_in_place_ = false;   // a damaged save could not be moved aside yet
     bool backup_is_the_copy_ = false; // the save on disk is damaged and the backup is the good copy
     bool write_failing_ = false;
