@@ -11,6 +11,12 @@
 #include <cmath>
 
 namespace tuckery {
+namespace {
+
+// The groove stops short of both ends, so the handle stays whole at either end.
+constexpr qreal INSET = Slider::HANDLE / 2.0 + 2;
+
+}  // namespace
 
 Slider::Slider(QWidget* parent) : QAbstractSlider(parent)
 {
@@ -26,22 +32,20 @@ Slider::Slider(QWidget* parent) : QAbstractSlider(parent)
 
 qreal Slider::x_of(int value) const
 {
-    const qreal left = HANDLE / 2.0 + 2;
-    const qreal span = std::max<qreal>(0.0, width() - 2 * left);
+    const qreal span = std::max<qreal>(0.0, width() - 2 * INSET);
     const int steps = maximum() - minimum();
     const qreal t = steps > 0 ? qreal(std::clamp(value, minimum(), maximum()) - minimum()) / steps : 0.0;
-    return left + span * t;
+    return INSET + span * t;
 }
 
 int Slider::value_at(qreal x) const
 {
-    const qreal left = HANDLE / 2.0 + 2;
-    const qreal span = width() - 2 * left;
+    const qreal span = width() - 2 * INSET;
     const int steps = maximum() - minimum();
     if (span <= 0 || steps <= 0) {
         return minimum();
     }
-    const qreal t = std::clamp((x - left) / span, 0.0, 1.0);
+    const qreal t = std::clamp((x - INSET) / span, 0.0, 1.0);
     return minimum() + static_cast<int>(std::lround(t * steps));
 }
 
@@ -50,16 +54,15 @@ void Slider::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal mid = height() / 2.0;
-    const qreal left = HANDLE / 2.0 + 2;
     const qreal handle_x = x_of(sliderPosition());
     const Color active = isEnabled() ? Palette::ORANGE : Palette::MUTED;
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(BoxStyle::qcolor(Palette::PAPER_DARK));
-    const QRectF groove(left, mid - GROOVE / 2.0, width() - 2 * left, GROOVE);
+    const QRectF groove(INSET, mid - GROOVE / 2.0, width() - 2 * INSET, GROOVE);
     painter.drawRoundedRect(groove, GROOVE / 2.0, GROOVE / 2.0);
     painter.setBrush(BoxStyle::qcolor(active));
-    painter.drawRoundedRect(QRectF(left, groove.top(), handle_x - left, GROOVE), GROOVE / 2.0, GROOVE / 2.0);
+    painter.drawRoundedRect(QRectF(INSET, groove.top(), handle_x - INSET, GROOVE), GROOVE / 2.0, GROOVE / 2.0);
 
     const QRectF handle(handle_x - HANDLE / 2.0, mid - HANDLE / 2.0, HANDLE, HANDLE);
     if (KeyboardFocus::shows_on(this)) {  // keyboard focus only: a tap leaves no ring
@@ -82,14 +85,13 @@ void Slider::mousePressEvent(QMouseEvent* event)
         return;
     }
     event->accept();
-    dragging_ = true;
     setSliderDown(true);
     setSliderPosition(value_at(event->position().x()));
 }
 
 void Slider::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!dragging_) {
+    if (!isSliderDown()) {
         event->ignore();
         return;
     }
@@ -99,13 +101,12 @@ void Slider::mouseMoveEvent(QMouseEvent* event)
 
 void Slider::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!dragging_ || event->button() != Qt::LeftButton) {
+    if (!isSliderDown() || event->button() != Qt::LeftButton) {
         event->ignore();
         return;
     }
     event->accept();
     // A press cancelled by a scroll drag is released far outside: the handle stays where it was.
-    dragging_ = false;
     setSliderDown(false);
 }
 
