@@ -24,6 +24,10 @@ std::filesystem::path with_suffix(std::filesystem::path file, std::string_view s
     return file;
 }
 
+// Beside the file that a write replaces.
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+constexpr std::string_view BACKUP_SUFFIX = ".bak";
+
 #if defined(_WIN32)
 
 SaveFile::Contents read_contents(const std::filesystem::path& file)
@@ -192,7 +196,7 @@ bool write_fresh(std::filesystem::path& file, std::string_view text)
 
 // The file about to be replaced becomes the backup: a second name for the same bytes, so
 // keeping it costs no copy. A folder that cannot hold two names for a file gets a copy.
-void keep_backup(const std::filesystem::path& target, std::filesystem::path backup)
+void keep_backup(const std::filesystem::path& target, const std::filesystem::path& backup)
 {
     struct stat info {};
     if (::lstat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -206,7 +210,7 @@ void keep_backup(const std::filesystem::path& target, std::filesystem::path back
     }
     const SaveFile::Contents old = read_contents(target);
     if (old.state == SaveFile::State::text) {
-        std::filesystem::path staged = with_suffix(backup, ".tmp");
+        std::filesystem::path staged = with_suffix(backup, TEMPORARY_SUFFIX);
         if (write_fresh(staged, old.text) && ::rename(staged.c_str(), backup.c_str()) != 0) {
             ::unlink(staged.c_str());
         }
@@ -268,12 +272,12 @@ std::filesystem::path SaveFile::target_of(const std::filesystem::path& file)
 
 std::filesystem::path SaveFile::temporary_for(const std::filesystem::path& file)
 {
-    return with_suffix(target_of(file), ".tmp");
+    return with_suffix(target_of(file), TEMPORARY_SUFFIX);
 }
 
 std::filesystem::path SaveFile::backup_for(const std::filesystem::path& file)
 {
-    return with_suffix(target_of(file), ".bak");
+    return with_suffix(target_of(file), BACKUP_SUFFIX);
 }
 
 bool SaveFile::replace(const std::filesystem::path& file, std::string_view text, Backup backup)
@@ -285,12 +289,13 @@ bool SaveFile::replace(const std::filesystem::path& file, std::string_view text,
         if (target.has_parent_path()) {
             std::filesystem::create_directories(target.parent_path(), ec);
         }
-        std::filesystem::path temporary = temporary_for(file);
+        // Beside the target, so the rename stays within its folder.
+        std::filesystem::path temporary = with_suffix(target, TEMPORARY_SUFFIX);
         if (!write_fresh(temporary, text)) {
             return false;
         }
         if (backup == Backup::keep_previous) {
-            keep_backup(target, backup_for(file));
+            keep_backup(target, with_suffix(target, BACKUP_SUFFIX));
         }
         if (!rename_over(temporary, target)) {
             std::filesystem::remove(temporary, ec);
