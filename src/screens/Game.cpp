@@ -331,10 +331,8 @@ void Game::start_level(int index, bool daily, const std::string& key, bool free)
     const json& room = levels_.at(static_cast<std::size_t>(level_index_));
     current_level_id_ = Json::to_text(Json::get(room, "id"));
 
-    started_at_ = now_ms();
     room_started_ = true;
-    elapsed_ms_ = 0;
-    _show_time(0);
+    _set_time(0);
 
     board_->board().set_level(room);
 
@@ -419,9 +417,7 @@ bool Game::restore(const json& snapshot)
     if (!taken) {
         return false;
     }
-    elapsed_ms_ = std::max<std::int64_t>(0, Json::to_int64(Json::get(snapshot, "elapsed_ms")));
-    started_at_ = now_ms() - elapsed_ms_;
-    _show_time(elapsed_ms_);
+    _set_time(std::max<std::int64_t>(0, Json::to_int64(Json::get(snapshot, "elapsed_ms"))));
     return true;
 }
 
@@ -736,6 +732,17 @@ void Game::_refresh_clock()
     }
     _take_time();
     _show_time(elapsed_ms_);
+}
+
+// The room's time reads elapsed from now on. A running clock's next step moves with it, to the
+// following whole second of the new time.
+void Game::_set_time(std::int64_t elapsed)
+{
+    elapsed_ms_ = elapsed;
+    started_at_ = now_ms() - elapsed;
+    _show_time(elapsed);
+    clock_timer_.stop();
+    _follow_clock();
 }
 
 // The label is set only when its text would change.

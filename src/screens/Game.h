@@ -123,6 +123,7 @@ private:
     void _read_clock_settings();
     bool _clock_running() const;
     void _take_time();
+    void _set_time(std::int64_t elapsed);
     void _refresh_clock();
     void _show_time(std::int64_t ms);
     void _follow_clock();

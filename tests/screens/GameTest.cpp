@@ -808,6 +808,17 @@ TEST_F(GameScreen, TheClockWakesAtTheNextWholeSecondOfTheRoom)
     EXPECT_EQ(game().clock_timer().interval(), 750);
 }
 
+TEST_F(GameScreen, ARestoredClockWakesAtTheNextWholeSecondOfItsTime)
+{
+    play(2);
+    clock.advance_ms(1'300);
+    right_click(free_cell_away_from_clues());
+    const json saved = saved_board("campaign");
+    game().start_level(0);
+    ASSERT_TRUE(game().restore(saved));
+    EXPECT_EQ(game().clock_timer().interval(), 700);
+}
+
 TEST_F(GameScreen, AHiddenClockStillTimesTheRoom)
 {
     start();
