@@ -4,6 +4,7 @@
 #include "collections/Guests.h"
 #include "core/Clock.h"
 #include "save/SaveGame.h"
+#include "screens/PageColumn.h"
 #include "ui/DragScroll.h"
 #include "ui/KineticScroll.h"
 #include "ui/KitButton.h"
@@ -153,16 +154,12 @@ void GuestBook::_build()
 
 QWidget* GuestBook::_build_title_row()
 {
-    auto* row = new QWidget;
-    QHBoxLayout* layout = UI::row(row, 10);
-    KitButton* back = UI::round_button(QStringLiteral("assets/icons/arrow-left.svg"), 40);
-    back->setAccessibleName(QStringLiteral("Back"));
+    KitButton* back = nullptr;
+    QWidget* row = PageColumn::top_row(QStringLiteral("The Guest Book"), Qt::AlignLeft, &back);
     connect(back, &QPushButton::clicked, this, &GuestBook::back_pressed);
-    layout->addWidget(back);
-
-    QLabel* title = UI::heading(QStringLiteral("The Guest Book"), 22);
-    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    layout->addWidget(title, 1);
+    auto* layout = static_cast<QHBoxLayout*>(row->layout());
+    // The book's rows line up on the screen margin, not the page column's inset.
+    layout->setContentsMargins(0, 0, 0, 0);
 
     progress_label_ = UI::label(QString(), 10, Palette::MUTED);
     progress_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
