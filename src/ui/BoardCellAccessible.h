@@ -17,8 +17,6 @@ class BoardCellAccessible final : public QAccessibleInterface,
 public:
     BoardCellAccessible(BoardWidget* board, Cell cell);
 
-    Cell cell() const { return cell_; }
-
     // QAccessibleInterface
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
