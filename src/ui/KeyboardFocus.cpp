@@ -15,6 +15,9 @@
 namespace tuckery {
 namespace {
 
+constexpr qreal RING_WIDTH = 2.5;
+constexpr qreal HALO_WIDTH = 1.5;
+
 // Owned by the application object; gone with it, so a later application starts afresh.
 QPointer<KeyboardFocus>& instance()
 {

@@ -22,8 +22,6 @@ public:
     // The focus ring: a dark band with a light edge inside it, so it reads on every fill the
     // game uses; its outer edge runs along rect with corners of radius.
     static void paint_ring(QPainter& painter, const QRectF& rect, qreal radius);
-    static constexpr qreal RING_WIDTH = 2.5;
-    static constexpr qreal HALO_WIDTH = 1.5;
 
     KeyboardFocus(const KeyboardFocus&) = delete;
     KeyboardFocus& operator=(const KeyboardFocus&) = delete;
