@@ -84,6 +84,14 @@ protected:
         draw();  // lays the grid out, as the first paint does
     }
 
+    // Cells of 158 without patterns, for probing the marks' fine detail on bare tiles.
+    void build_large_plain()
+    {
+        BoardSettings plain;
+        plain.patterns = false;
+        build(plain, {1280, 1280});
+    }
+
     void store_settings(const BoardSettings& settings)
     {
         save_->set_setting("double_tap_place", settings.double_tap_place);
@@ -648,9 +656,7 @@ const CrossSpot CROSS_SPOTS[] = {
 
 TEST_F(BoardWidgetTest, ACrossRunsCornerToCornerOfItsInsetSquare)
 {
-    BoardSettings plain;
-    plain.patterns = false;
-    build(plain, {1280, 1280});
+    build_large_plain();
     const Cell player{6, 0};  // same region and colour as AUTO_CROSSED
     QTest::mouseClick(widget_.get(), Qt::LeftButton, {}, QPoint(8 + 79, 8 + 6 * 158 + 79));
     ASSERT_EQ(board().cell(player), X);
@@ -810,9 +816,7 @@ struct RatPart {
 
 TEST_F(BoardWidgetTest, TheDrawnRatShowsEachPartInItsPlaceAndColour)
 {
-    BoardSettings plain;
-    plain.patterns = false;
-    build(plain, {1280, 1280});
+    build_large_plain();
     const double cell = board().cell_size();  // 158
     const QPointF middle(8 + 1.5 * cell, 8 + 0.5 * cell);
     QTest::mouseClick(widget_.get(), Qt::RightButton, {}, middle.toPoint());
@@ -968,9 +972,7 @@ class HeadPictureTest : public BoardWidgetTest, public ::testing::WithParamInter
 TEST_P(HeadPictureTest, SitsInASquareOfPointEightySixOverADiscOfPointFour)
 {
     add_art("art/crumb_head.png", GetParam().head);
-    BoardSettings plain;
-    plain.patterns = false;
-    build(plain, {1280, 1280});
+    build_large_plain();
     const double cell = board().cell_size();  // 158
     const QPointF middle(8 + 1.5 * cell, 8 + 0.5 * cell);
     QTest::mouseClick(widget_.get(), Qt::RightButton, {}, middle.toPoint());
