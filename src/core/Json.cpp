@@ -61,9 +61,14 @@ std::optional<json> Json::parse(std::string_view text)
     return value;
 }
 
-std::string Json::dump(const json& value)
+std::string Json::dump(const json& value, std::size_t expected_bytes)
 {
-    return value.dump(1, '\t', false, json::error_handler_t::replace);
+    std::string text;
+    text.reserve(expected_bytes);
+    nlohmann::detail::serializer<json> writer(nlohmann::detail::output_adapter<char, std::string>(text), '\t',
+                                              json::error_handler_t::replace);
+    writer.dump(value, /*pretty_print=*/true, /*ensure_ascii=*/false, /*indent_step=*/1);
+    return text;
 }
 
 long long Json::to_int64(const json& value, long long fallback)

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ public:
     // No value for text that is not JSON (or nests deeper than MAX_DEPTH).
     static std::optional<json> parse(std::string_view text);
     // Tab-indented, sorted keys; invalid UTF-8 in strings becomes U+FFFD. Never throws.
-    static std::string dump(const json& value);
+    // Room for expected_bytes is made at once, for a caller that knows about how long it is.
+    static std::string dump(const json& value, std::size_t expected_bytes = 0);
 
     static bool is_number(const json& value) { return value.is_number(); }
     // A number cut toward zero and clamped to int; fallback for anything else (NaN included).

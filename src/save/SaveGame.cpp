@@ -205,13 +205,9 @@ bool SaveGame::_write()
 
 std::string SaveGame::_document_text()
 {
-    // The text of Json::dump, written into room for it at once: the document is about as
-    // long as last time, and growing the text step by step costs more than the write.
-    std::string text;
-    text.reserve(last_text_bytes_ + last_text_bytes_ / 8 + 4096);
-    nlohmann::detail::serializer<json> writer(nlohmann::detail::output_adapter<char, std::string>(text), '\t',
-                                              json::error_handler_t::replace);
-    writer.dump(data_, true, false, 1);
+    // The document is about as long as last time: room for it made at once costs less than
+    // growing the text step by step.
+    std::string text = Json::dump(data_, last_text_bytes_ + last_text_bytes_ / 8 + 4096);
     last_text_bytes_ = text.size();
     return text;
 }
