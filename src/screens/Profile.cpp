@@ -409,19 +409,16 @@ void Profile::_rebuild_grid()
     const bool avatars = current_tab_ == Tab::avatar;
     const std::string& choice = avatars ? pending_avatar_ : pending_frame_;
     const json entries = avatars ? Avatars::all() : Frames::all();
-    for (ProfileCard* card : _grid(current_tab_).cards) {
+    const std::vector<ProfileCard*>& cards = _grid(current_tab_).cards;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        ProfileCard* card = cards[i];
+        // The cards were made one for each entry, in the same order.
+        const json& entry = entries[i];
         const std::string& id = card->id();
         ProfileCard::State state;
         state.locked = !(avatars ? Avatars::is_unlocked(id, progress) : Frames::is_unlocked(id, progress));
         state.veiled = avatars && state.locked;
         state.frame = avatars ? pending_frame_ : id;
-        json entry;
-        for (const json& candidate : entries) {
-            if (Json::to_text(Json::get(candidate, "id")) == id) {
-                entry = candidate;
-                break;
-            }
-        }
         const QString name = text_of(Json::to_text(Json::get(entry, "name"), id));
         state.name = state.veiled ? QStringLiteral("???") : name;
         state.chosen = id == choice;
