@@ -482,10 +482,9 @@ void SettingsSheet::open_sheet(const QString& mode)
     _hide_confirm();
     refresh();
 
-    _stop_slide();
+    _stop_slide();  // in place, unless the rise below starts
     show();
     raise();
-    slide_progress_ = 1.0;
     if (!UI::motion_reduced()) {
         slide_progress_ = 0.0;
         slide_time_ = 0.0;
