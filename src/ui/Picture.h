@@ -26,7 +26,6 @@ public:
     // White leaves the picture as drawn, in either mode.
     void set_tint(const QColor& tint, TintMode mode = TintMode::multiply);
     QColor tint() const { return tint_; }
-    TintMode tint_mode() const { return tint_mode_; }
     void set_mode(Qt::AspectRatioMode mode);
 
     QSize sizeHint() const override { return minimumSize(); }
