@@ -15,7 +15,6 @@
 
 #include <memory>
 #include <ostream>
-#include <string>
 #include <vector>
 
 namespace tuckery {
