@@ -103,7 +103,7 @@ double RatPainter::_head_fit() const
         p.translate(SIDE / 2.0, SIDE / 2.0);
         p.scale(s, s);
         p.translate(0, -DISC_Y);
-        _crown(p);
+        _crown(p, false);
     }
     const double centre = SIDE / 2.0;
     const double head_line = centre + (HEAD_Y - DISC_Y) * SIDE / HEAD_SIDE;
@@ -213,18 +213,10 @@ void RatPainter::_figure(QPainter& p, const QPainterPath& body_clip, bool with_t
     _body(p);
     accessories_.paint(p, Layer::Body);
     p.restore();
-    if (look_.ears == Ears::Top) {
-        _ears(p, Ears::Top);
-    }
-    _head(p);
-    if (look_.ears == Ears::Dumbo) {
-        _ears(p, Ears::Dumbo);
-    }
-    _face(p);
-    accessories_.paint(p, Layer::Front);
+    _crown(p, true);
 }
 
-void RatPainter::_crown(QPainter& p) const
+void RatPainter::_crown(QPainter& p, bool with_face) const
 {
     if (look_.ears == Ears::Top) {
         _ears(p, Ears::Top);
@@ -232,6 +224,9 @@ void RatPainter::_crown(QPainter& p) const
     _head(p);
     if (look_.ears == Ears::Dumbo) {
         _ears(p, Ears::Dumbo);
+    }
+    if (with_face) {
+        _face(p);
     }
     accessories_.paint(p, Layer::Front);
 }

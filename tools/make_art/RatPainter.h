@@ -30,8 +30,8 @@ private:
     void _fitted_figure(QPainter& p, double side, double fit) const;
     // The shrink (1 or less) that keeps the ears and what sits on the head inside the disc.
     double _head_fit() const;
-    // The ears, the head and what is worn on it, without the face.
-    void _crown(QPainter& p) const;
+    // The ears, the head and what is worn on it, with or without the face.
+    void _crown(QPainter& p, bool with_face) const;
     void _tail(QPainter& p) const;
     void _body(QPainter& p) const;
     void _ears(QPainter& p, Ears style) const;
