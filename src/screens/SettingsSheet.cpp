@@ -197,6 +197,9 @@ QWidget* even_row(KitButton* left, KitButton* right)
     return row;
 }
 
+// The hold row's value, as the slider moves and as a refresh finds it.
+QString hold_text(double seconds) { return QString::asprintf("%.2f s", seconds); }
+
 double ease_out(double t) { return 1.0 - (1.0 - t) * (1.0 - t) * (1.0 - t); }
 
 }  // namespace
@@ -328,7 +331,7 @@ QWidget* SettingsSheet::_build_list()
     hold_value_->setWordWrap(false);
     connect(hold_slider_, &Slider::valueChanged, this, [this](int steps) {
         const double seconds = snapped(steps * STEP);
-        hold_value_->setText(QString::asprintf("%.2f s", seconds));
+        hold_value_->setText(hold_text(seconds));
         if (auto* save = SaveGame::instance()) {
             save->set_setting("hold_seconds", seconds);
         }
@@ -592,7 +595,7 @@ void SettingsSheet::refresh()
         const double hold = Json::to_real(setting("hold_seconds"), HOLD_MIN);
         hold_slider_->setValue(std::clamp(static_cast<int>(std::lround(hold / STEP)), HOLD_STEPS_MIN, HOLD_STEPS_MAX));
     }
-    hold_value_->setText(QString::asprintf("%.2f s", snapped(hold_slider_->value() * STEP)));
+    hold_value_->setText(hold_text(snapped(hold_slider_->value() * STEP)));
     {
         const QSignalBlocker quiet(volume_slider_);
         const double volume = Json::to_real(setting("music_volume"), 1.0);
