@@ -4,7 +4,6 @@
 // distance, time and scroll movement, and ignores taps for a moment after a drag.
 
 #include "core/Json.h"
-#include "core/Signal.h"
 #include "screens/GuestCard.h"
 #include "ui/Overlay.h"
 #include "ui/SaveListener.h"

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <cstddef>
 #include <string>
 #include <vector>
 

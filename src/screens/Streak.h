@@ -6,8 +6,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <cstddef>
-
 class QLabel;
 class QScrollArea;
 
