@@ -54,7 +54,12 @@ json FreePlay::all_source_levels()
 
 json FreePlay::variant_params(std::int64_t seed, std::int64_t index)
 {
-    const auto count = static_cast<std::int64_t>(all_source_levels().size());
+    return variant_params(seed, index, all_source_levels().size());
+}
+
+json FreePlay::variant_params(std::int64_t seed, std::int64_t index, std::size_t source_count)
+{
+    const auto count = static_cast<std::int64_t>(source_count);
     if (count == 0) {
         return json::object();
     }
@@ -118,18 +123,18 @@ int FreePlay::inverse_symmetry(int symmetry)
     return symmetry;
 }
 
-json FreePlay::variant(std::int64_t seed, std::int64_t index)
+json FreePlay::variant(std::int64_t seed, std::int64_t index) { return variant(all_source_levels(), seed, index); }
+
+json FreePlay::variant(const json& sources, std::int64_t seed, std::int64_t index)
 {
-    const json params = variant_params(seed, index);
+    if (!sources.is_array()) {
+        return json::object();
+    }
+    const json params = variant_params(seed, index, sources.size());
     if (params.empty()) {
         return json::object();
     }
-    const json sources = all_source_levels();
     const auto source_index = static_cast<std::size_t>(Json::to_int64(Json::get(params, "source_index")));
-    // The file may have changed between the two reads.
-    if (source_index >= sources.size()) {
-        return json::object();
-    }
     const json& source = sources[source_index];
     const int n = Json::to_int(Json::get(source, "n"), N);
     if (n < 1 || n > MAX_SIDE) {

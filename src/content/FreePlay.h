@@ -6,6 +6,7 @@
 #include "core/Json.h"
 #include "core/Rules.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -23,12 +24,15 @@ public:
 
     // {"inverse_map", "region_map", "source_index", "symmetry"}; empty with no source rooms.
     static json variant_params(std::int64_t seed, std::int64_t index);
+    static json variant_params(std::int64_t seed, std::int64_t index, std::size_t source_count);
     // The cell that (r, c) maps to; any symmetry outside 0 to 7 maps a cell to itself.
     static Cell transform_cell(int r, int c, int symmetry, int n = N);
     static int inverse_symmetry(int symmetry);
     // A room object with the source's id and every number a real, as if read from a file;
     // empty with no source rooms.
     static json variant(std::int64_t seed, std::int64_t index);
+    // The same from source rooms already read, so a whole list of variants reads the file once.
+    static json variant(const json& sources, std::int64_t seed, std::int64_t index);
 };
 
 }  // namespace tuckery

@@ -364,8 +364,9 @@ void Game::_make_free_list(std::int64_t seed)
 {
     free_seed_ = seed;
     levels_ = json::array();
+    const json sources = FreePlay::all_source_levels();
     for (int i = 0; i < FREE_ROOMS; ++i) {
-        json room = FreePlay::variant(seed, i);
+        json room = FreePlay::variant(sources, seed, i);
         if (!room.empty()) {
             levels_.push_back(std::move(room));
         }

@@ -82,6 +82,14 @@ protected:
 
 TEST_F(FreePlayOverShippedRooms, ReadsThirtySourceRooms) { EXPECT_EQ(sources_, testing::shipped_rooms()); }
 
+TEST_F(FreePlayOverShippedRooms, VariantsFromRoomsReadOnceMatchThoseThatReadTheFile)
+{
+    for (const auto& [seed, index] : {std::pair{0, 0}, {41, 7}, {999999, 29}, {-5, 3}}) {
+        EXPECT_EQ(FreePlay::variant(sources_, seed, index), FreePlay::variant(seed, index)) << seed << " " << index;
+    }
+    EXPECT_EQ(FreePlay::variant(json::object({{"a", 1}}), 1, 2), json::object());
+}
+
 TEST_F(FreePlayOverShippedRooms, MakesVariantsThatKeepTheirSourcesPuzzle)
 {
     for (int seed = 0; seed <= 3; ++seed) {
