@@ -138,7 +138,7 @@ void GuestBook::_build()
         grid_layout_->setColumnStretch(c, 1);
     }
     grid_layout_->setAlignment(Qt::AlignTop);
-    scroll_ = UI::scroll_area(grid_);
+    scroll_ = PageColumn::scroll_area(grid_);
     scroll_->setAccessibleName(QStringLiteral("Guests"));
     column->addWidget(scroll_, 1);
 
@@ -231,9 +231,8 @@ void GuestBook::_build_detail()
     column->addWidget(detail_story_box_);
     column->addStretch(1);
 
-    detail_scroll_ = UI::scroll_area(body);
+    detail_scroll_ = PageColumn::scroll_area(body);
     UI::pass_scroll_input(body);
-    KineticScroll::of(detail_scroll_);
     new MoreBelow(detail_scroll_);
     detail_layer_->content()->addWidget(detail_scroll_, 1);
 

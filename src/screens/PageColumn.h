@@ -1,6 +1,6 @@
 #pragma once
-// What the profile and the streak screen share: a top row with a round back button and a title,
-// over a column that scrolls vertically by dragging anywhere on it, with a glide after a flick.
+// What the page screens share: a top row with a round back button and a title, over a column
+// that scrolls vertically by dragging anywhere on it, with a glide after a flick.
 
 #include <QString>
 
