@@ -14,6 +14,8 @@
 #include <QWidget>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tuckery::render {
 namespace {
