@@ -7,9 +7,9 @@
 #include "ui/Pixels.h"
 
 #include "screens/Game.h"
-#include "ui/BoardWidget.h"
 #include "screens/Music.h"
 #include "screens/SettingsSheet.h"
+#include "ui/BoardWidget.h"
 #include "ui/DragScroll.h"
 #include "ui/FrameClock.h"
 #include "ui/Overlay.h"
@@ -20,8 +20,8 @@
 
 #include <QAudioOutput>
 #include <QGraphicsOpacityEffect>
-#include <QMediaPlayer>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QPointingDevice>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -29,7 +29,10 @@
 #include <QWindow>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
