@@ -110,8 +110,7 @@ Panel* rule_chip(const RuleChip& rule)
     auto* diagram = new MiniDiagram(QString::fromLatin1(rule.diagram));
     diagram->setFixedSize(RULE_DIAGRAM, RULE_DIAGRAM);
     row->addWidget(diagram, 0, Qt::AlignVCenter);
-    QLabel* text = UI::label(caption, RULE_CAPTION_SIZE, Palette::MUTED);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* text = UI::left_aligned(UI::label(caption, RULE_CAPTION_SIZE, Palette::MUTED));
     text->setMinimumWidth(RULE_CAPTION_W);
     row->addWidget(text, 1);
     return chip;
@@ -285,9 +284,8 @@ void Game::_build_overlay()
     new_guest_thumb_->setFixedSize(GUEST_THUMB, GUEST_THUMB);
     UI::set_pointer_mode(new_guest_thumb_, UI::PointerMode::Ignore);
     guest_row->addWidget(new_guest_thumb_);
-    new_guest_label_ = UI::label(QString(), GUEST_TEXT_SIZE, Palette::INK);
+    new_guest_label_ = UI::left_aligned(UI::label(QString(), GUEST_TEXT_SIZE, Palette::INK));
     new_guest_label_->setObjectName(QStringLiteral("new_guest_label"));
-    new_guest_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     new_guest_label_->setMinimumWidth(GUEST_LABEL_MIN_W);
     guest_row->addWidget(new_guest_label_);
     new_guest_row_->hide();

@@ -48,9 +48,7 @@ std::int64_t now_ms() { return Clock::now().monotonic_ms(); }
 
 QLabel* left_label(const QString& text, int size, const Color& color)
 {
-    QLabel* label = UI::label(text, size, color);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
+    return UI::left_aligned(UI::label(text, size, color));
 }
 
 // A soft fade of the panel's cream over the bottom of a scrolling area while more lies below,
@@ -183,9 +181,7 @@ QWidget* GuestBook::_build_crumb_card()
 
     auto* texts = new QWidget;
     QVBoxLayout* lines = UI::column(texts, 2);
-    QLabel* name = UI::heading(QStringLiteral("Crumb"), 16);
-    name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lines->addWidget(name);
+    lines->addWidget(UI::left_aligned(UI::heading(QStringLiteral("Crumb"), 16)));
     lines->addWidget(left_label(QStringLiteral("Innkeeper · always in"), 10, Palette::MUTED));
     layout->addWidget(texts, 1, Qt::AlignVCenter);
     card->setAccessibleName(QStringLiteral("Crumb, Innkeeper, always in"));
@@ -223,9 +219,7 @@ void GuestBook::_build_detail()
     detail_check_in_ = UI::label(QString(), 10, Palette::MUTED);
     column->addWidget(detail_check_in_);
     column->addSpacing(6);
-    QLabel* story = UI::heading(QStringLiteral("Story"), 16);
-    story->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    column->addWidget(story);
+    column->addWidget(UI::left_aligned(UI::heading(QStringLiteral("Story"), 16)));
     detail_story_box_ = new QWidget;
     UI::column(detail_story_box_, 8);
     column->addWidget(detail_story_box_);

@@ -129,8 +129,8 @@ void Main::_build_quit_confirm()
     quit_confirm_ = new Overlay(this);
     QVBoxLayout* content = quit_confirm_->content();
     content->addWidget(UI::heading(QStringLiteral("Leave Tuckery?"), 20));
-    QLabel* text = UI::label(QStringLiteral("Thanks for playing. Come back tomorrow for a new daily room."), 13, Palette::MUTED);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* text = UI::left_aligned(
+        UI::label(QStringLiteral("Thanks for playing. Come back tomorrow for a new daily room."), 13, Palette::MUTED));
     text->setWordWrap(true);
     content->addWidget(text);
 

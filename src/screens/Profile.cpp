@@ -89,12 +89,6 @@ const ProgressView& progress_of(const SaveGame* save)
 
 QString text_of(const std::string& text) { return QString::fromStdString(text); }
 
-QLabel* left_aligned(QLabel* label)
-{
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
 KitButton* tab_button(const QString& text, bool current)
 {
     const Color fill = current ? Palette::GOLD : Palette::PAPER;
@@ -208,7 +202,7 @@ QWidget* Profile::_build_identity()
 
     auto* name_row = new QWidget;
     QHBoxLayout* row = UI::row(name_row, 8);
-    name_ = left_aligned(UI::heading(QString(), NAME_SIZE));
+    name_ = UI::left_aligned(UI::heading(QString(), NAME_SIZE));
     name_->setTextFormat(Qt::PlainText);
     row->addWidget(name_, 1);
     KitButton* edit = UI::button(QStringLiteral("Edit"), false, EDIT_BUTTON.height());
@@ -219,9 +213,9 @@ QWidget* Profile::_build_identity()
     row->addWidget(edit, 0, Qt::AlignVCenter);
     column->addWidget(name_row);
 
-    player_id_ = left_aligned(UI::label(QString(), ID_SIZE, Palette::MUTED));
+    player_id_ = UI::left_aligned(UI::label(QString(), ID_SIZE, Palette::MUTED));
     column->addWidget(player_id_);
-    role_ = left_aligned(UI::label(QString(), ROLE_SIZE, Palette::MUTED));
+    role_ = UI::left_aligned(UI::label(QString(), ROLE_SIZE, Palette::MUTED));
     column->addWidget(role_);
     return identity;
 }
@@ -246,10 +240,10 @@ QWidget* Profile::_build_achievements()
 {
     auto* box = new QWidget;
     QVBoxLayout* column = UI::column(box, 6);
-    column->addWidget(left_aligned(UI::heading(QStringLiteral("Achievements"), HEADING_SIZE)));
+    column->addWidget(UI::left_aligned(UI::heading(QStringLiteral("Achievements"), HEADING_SIZE)));
     for (std::size_t i = 0; i < ACHIEVEMENTS.size(); ++i) {
         Panel* panel = UI::panel(Palette::WHITE, 12, 9);
-        QLabel* line = left_aligned(UI::label(QString(), ACHIEVEMENT_SIZE, Palette::MUTED));
+        QLabel* line = UI::left_aligned(UI::label(QString(), ACHIEVEMENT_SIZE, Palette::MUTED));
         UI::column(panel)->addWidget(line);
         column->addWidget(panel);
         achievement_panels_.append(panel);

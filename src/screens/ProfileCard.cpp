@@ -30,8 +30,7 @@ KitButton::Look card_look()
 
 QLabel* card_line(int size, bool heading)
 {
-    QLabel* line = UI::label(QString(), size, Palette::INK, heading);
-    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* line = UI::left_aligned(UI::label(QString(), size, Palette::INK, heading));
     // Inside a button a label would take the button's text colour, not its own.
     line->setForegroundRole(QPalette::WindowText);
     return line;

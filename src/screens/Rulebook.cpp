@@ -74,35 +74,18 @@ const QString GOLD_ANSWER_TEXT = QStringLiteral(
     "Those guests arrived early and are already settled in. They belong to the puzzle and cannot be "
     "moved, so plan around them.");
 
-// As the kit's placement hint: double-tap unless the player chose holding.
-bool double_tap_mode()
-{
-    const SaveGame* save = SaveGame::instance();
-    if (!save) {
-        return true;
-    }
-    const json value = save->get_setting("double_tap_place");
-    return value.is_boolean() && value.get<bool>();
-}
-
-QLabel* left_aligned(QLabel* label)
-{
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
 // Every heading but the first keeps a little more room above it than below, so it reads with
 // the section it opens.
 constexpr int SECTION_GAP = 8;
 
 QLabel* page_heading(const QString& text, bool first = false)
 {
-    QLabel* heading = left_aligned(UI::heading(text, HEADING_SIZE));
+    QLabel* heading = UI::left_aligned(UI::heading(text, HEADING_SIZE));
     heading->setContentsMargins(0, first ? 0 : SECTION_GAP, 0, 0);
     return heading;
 }
 
-QLabel* page_body(const QString& text) { return left_aligned(UI::label(text, BODY_SIZE, Palette::MUTED)); }
+QLabel* page_body(const QString& text) { return UI::left_aligned(UI::label(text, BODY_SIZE, Palette::MUTED)); }
 
 QWidget* rule_row(const RuleRow& rule)
 {
@@ -115,8 +98,8 @@ QWidget* rule_row(const RuleRow& rule)
     auto* words = new QWidget;
     QVBoxLayout* column = UI::column(words, 2);
     column->addStretch();
-    column->addWidget(left_aligned(UI::heading(QString::fromLatin1(rule.title), RULE_TITLE_SIZE)));
-    column->addWidget(left_aligned(UI::label(QString::fromLatin1(rule.detail), RULE_DETAIL_SIZE, Palette::MUTED)));
+    column->addWidget(UI::left_aligned(UI::heading(QString::fromLatin1(rule.title), RULE_TITLE_SIZE)));
+    column->addWidget(UI::left_aligned(UI::label(QString::fromLatin1(rule.detail), RULE_DETAIL_SIZE, Palette::MUTED)));
     column->addStretch();
     layout->addWidget(words, 1);
 
@@ -159,7 +142,7 @@ Rulebook::Rulebook(QWidget* parent) : QWidget(parent)
 
 QString Rulebook::_checkin_text()
 {
-    const QString placing = double_tap_mode() ? QStringLiteral("Double-tap or right-click to check a guest in.")
+    const QString placing = UI::double_tap_place() ? QStringLiteral("Double-tap or right-click to check a guest in.")
                                               : QStringLiteral("Hold or right-click to check a guest in.");
     return QStringLiteral("Tap or left-click an empty cell to mark it with an X: no guest sleeps there. Tap an X "
                           "or a guest to clear it again. ") +

@@ -112,8 +112,7 @@ public:
 
 QLabel* left_label(const QString& text, int size, const Color& color = Palette::INK, bool heading = false)
 {
-    QLabel* label = UI::label(text, size, color, heading);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* label = UI::left_aligned(UI::label(text, size, color, heading));
     // Inside a button a label would take the button's text role and lose its own colour.
     label->setForegroundRole(QPalette::WindowText);
     return label;
@@ -618,9 +617,7 @@ void SettingsSheet::refresh()
 
 void SettingsSheet::_update_hold_availability()
 {
-    const SaveGame* save = SaveGame::instance();
-    const json double_tap = save ? save->get_setting("double_tap_place") : json();
-    const bool available = !(double_tap.is_boolean() && double_tap.get<bool>());
+    const bool available = !UI::double_tap_place();
     hold_slider_->setEnabled(available);
     UI::set_pointer_mode(hold_slider_, available ? UI::PointerMode::Pass : UI::PointerMode::Ignore);
     const double opacity = available ? 1.0 : HOLD_FADED;

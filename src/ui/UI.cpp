@@ -145,12 +145,12 @@ void UI::haptic(bool strong)
 
 bool UI::motion_reduced() { return setting_on("reduce_motion"); }
 
+bool UI::double_tap_place() { return !SaveGame::instance() || setting_on("double_tap_place"); }
+
 QString UI::place_hint()
 {
-    const SaveGame* save = SaveGame::instance();
-    const bool double_tap = !save || setting_on("double_tap_place");
-    return double_tap ? QStringLiteral("Tap = X · Double-tap or right-click = check in")
-                      : QStringLiteral("Tap = X · Hold or right-click = check in");
+    return double_tap_place() ? QStringLiteral("Tap = X · Double-tap or right-click = check in")
+                              : QStringLiteral("Tap = X · Hold or right-click = check in");
 }
 
 QLabel* UI::label(const QString& text, int size, const Color& color, bool heading)
@@ -169,6 +169,12 @@ QLabel* UI::heading(const QString& text, int size, const Color& color) { return 
 QLabel* UI::body(const QString& text, const Color& color, int size) { return label(text, size, color, false); }
 
 QLabel* UI::caption(const QString& text, const Color& color) { return label(text, CAPTION, color, false); }
+
+QLabel* UI::left_aligned(QLabel* label)
+{
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
 
 KitButton* UI::button(const QString& text, bool primary, int min_height)
 {

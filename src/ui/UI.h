@@ -66,6 +66,8 @@ public:
     static void apply_scale(QObject* root);
     static void haptic(bool strong = false);
     static QString place_hint();
+    // The player's double_tap_place setting; on without a save service, as the board's default.
+    static bool double_tap_place();
     // The player's reduce_motion setting; off without a save service.
     static bool motion_reduced();
 
@@ -74,6 +76,8 @@ public:
     static QLabel* heading(const QString& text, int size = H2, const Color& color = Palette::INK);
     static QLabel* body(const QString& text, const Color& color = Palette::INK, int size = BODY);
     static QLabel* caption(const QString& text, const Color& color = Palette::MUTED);
+    // Sets the label left-aligned and vertically centred; returns it, for use inline.
+    static QLabel* left_aligned(QLabel* label);
     static KitButton* button(const QString& text, bool primary = false, int min_height = BTN_H);
     // The destructive action's button (quit, reset): red, no shadow.
     static KitButton* red_button(const QString& text, int min_height = BTN_H);
