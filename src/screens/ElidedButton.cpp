@@ -8,7 +8,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <memory>
 
 namespace tuckery {
 
@@ -22,15 +21,13 @@ ElidedButton::ElidedButton(const QString& text, const Look& look, QWidget* paren
 ElidedButton* ElidedButton::make(const QString& text, bool primary, int min_height, int font_size,
                                  const QMargins& margins)
 {
-    // The look of the kit's own button, so the two never drift apart.
-    const std::unique_ptr<KitButton> model(UI::button(QString(), primary, min_height));
-    Look look = model->look();
+    Look look = UI::button_look(primary);
     if (!margins.isNull()) {
         look.box.margins = margins;
     }
     auto* button = new ElidedButton(text, look);
     button->setMinimumHeight(min_height);
-    button->setFont(model->font());
+    button->setFont(UI::heading_font());
     UI::set_font_size(button, font_size);
     return button;
 }

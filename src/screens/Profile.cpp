@@ -91,10 +91,7 @@ QString text_of(const std::string& text) { return QString::fromStdString(text); 
 
 KitButton* tab_button(const QString& text, bool current)
 {
-    const Color fill = current ? Palette::GOLD : Palette::PAPER;
-    const KitButton::Look look{UI::_button_style(fill), UI::qcolor(fill.lightened(0.05)), UI::qcolor(fill.darkened(0.07)),
-                               UI::qcolor(fill.lightened(0.05)), UI::qcolor(Palette::INK)};
-    auto* button = new KitButton(text, look);
+    auto* button = new KitButton(text, UI::button_look(current ? Palette::GOLD : Palette::PAPER, Palette::INK));
     button->setMinimumHeight(TAB_H);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setFont(UI::heading_font());

@@ -133,11 +133,7 @@ QWidget* title_block(const QString& title, const QString& detail, int title_size
 
 KitButton* secondary(const QString& text, int height, int font, const Color& text_color = Palette::INK)
 {
-    const Color fill = Palette::PAPER;
-    const KitButton::Look look{UI::_button_style(fill), UI::qcolor(fill.lightened(0.05)),
-                               UI::qcolor(fill.darkened(0.07)), UI::qcolor(fill.lightened(0.05)),
-                               UI::qcolor(text_color)};
-    auto* button = new KitButton(text, look);
+    auto* button = new KitButton(text, UI::button_look(Palette::PAPER, text_color));
     button->setMinimumHeight(height);
     button->setFont(UI::heading_font());
     UI::set_font_size(button, font);

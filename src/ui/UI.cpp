@@ -176,12 +176,20 @@ QLabel* UI::left_aligned(QLabel* label)
     return label;
 }
 
+KitButton::Look UI::button_look(const Color& fill, const Color& text)
+{
+    return {_button_style(fill), qcolor(fill.lightened(0.05)), qcolor(fill.darkened(0.07)),
+            qcolor(fill.lightened(0.05)), qcolor(text)};
+}
+
+KitButton::Look UI::button_look(bool primary)
+{
+    return primary ? button_look(Palette::ORANGE, Palette::WHITE) : button_look(Palette::PAPER, Palette::INK);
+}
+
 KitButton* UI::button(const QString& text, bool primary, int min_height)
 {
-    const Color fill = primary ? Palette::ORANGE : Palette::PAPER;
-    const KitButton::Look look{_button_style(fill), qcolor(fill.lightened(0.05)), qcolor(fill.darkened(0.07)),
-                               qcolor(fill.lightened(0.05)), qcolor(primary ? Palette::WHITE : Palette::INK)};
-    auto* button = new KitButton(text, look);
+    auto* button = new KitButton(text, button_look(primary));
     button->setMinimumHeight(min_height);
     button->setFont(heading_font());
     set_font_size(button, BTN_FONT);

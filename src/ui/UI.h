@@ -79,6 +79,9 @@ public:
     // Sets the label left-aligned and vertically centred; returns it, for use inline.
     static QLabel* left_aligned(QLabel* label);
     static KitButton* button(const QString& text, bool primary = false, int min_height = BTN_H);
+    // The look of a kit button filled with fill, and of the main (orange) or secondary one.
+    static KitButton::Look button_look(const Color& fill, const Color& text);
+    static KitButton::Look button_look(bool primary);
     // The destructive action's button (quit, reset): red, no shadow.
     static KitButton* red_button(const QString& text, int min_height = BTN_H);
     static KitButton* round_button(const QString& icon_path, int size = 48);
