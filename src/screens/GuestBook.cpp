@@ -162,7 +162,6 @@ QWidget* GuestBook::_build_title_row()
     progress_label_ = UI::label(QString(), 10, Palette::MUTED);
     progress_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     progress_label_->setWordWrap(false);
-    progress_label_->setMinimumWidth(70);
     layout->addWidget(progress_label_);
     return row;
 }
