@@ -570,15 +570,18 @@ void BoardWidget::draw_card(QPainter& painter) const
 
     // A soft shadow from stacked layers, each a little larger: where all overlap (under the card)
     // they add up to the shadow colour, and fewer remain towards the outer edge. Inside the widget
-    // only: a board given no room around its card shows just the shadow's lower edge.
+    // only: the layers grow sideways no further than the room beside the card, so a board given
+    // none shows a shadow that fades out under its rounded lower corners instead of a cut edge.
     const BoxStyle& style = card_style_;
     const int layers = style.shadow_size;
+    const double side_room = std::max(0.0, std::min(card.left(), width() - card.right()));
     QColor layer = style.shadow;
     layer.setAlphaF(float(1.0 - std::pow(1.0 - style.shadow.alphaF(), 1.0 / layers)));
     painter.setPen(Qt::NoPen);
     painter.setBrush(layer);
     for (int grow = 1; grow <= layers; ++grow) {
-        painter.drawRoundedRect(card.translated(0, style.shadow_offset).adjusted(-grow, -grow, grow, grow),
+        const double sideways = std::min<double>(grow, side_room);
+        painter.drawRoundedRect(card.translated(0, style.shadow_offset).adjusted(-sideways, -grow, sideways, grow),
                                 style.radius + grow, style.radius + grow);
     }
     BoxPainter::paint(painter, card, style, style.fill);

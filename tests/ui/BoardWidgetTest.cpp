@@ -543,6 +543,17 @@ TEST_F(BoardWidgetTest, DrawsNothingBeforeItsFirstRoom)
     EXPECT_EQ(image.pixelColor(centre(A)).alpha(), 0);
 }
 
+TEST_F(BoardWidgetTest, ACardAsWideAsTheBoardKeepsItsShadowUnderItsRoundedCorners)
+{
+    build(std::nullopt, {640, 700});
+    ASSERT_DOUBLE_EQ(board().board_origin().x, 8.0) << "the card touches both sides";
+    const int card_bottom = int(board().board_origin().y + board().board_side() + 8);
+    const QImage image = draw();
+    EXPECT_GT(image.pixelColor(320, card_bottom + 2).alpha(), 0) << "the shadow under the card";
+    EXPECT_EQ(image.pixelColor(0, card_bottom + 1).alpha(), 0) << "no shadow cut off at the side";
+    EXPECT_EQ(image.pixelColor(639, card_bottom + 1).alpha(), 0);
+}
+
 // The Qt messages of a stretch of drawing; a quiet pass leaves none.
 std::vector<std::string>* captured_messages = nullptr;
 
