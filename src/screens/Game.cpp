@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -167,7 +168,6 @@ void Game::_build()
     board_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     board_->installEventFilter(this);
     board_->undo_key = [this] { _undo(); };  // Ctrl+Z is the Undo button's undo
-    setFocusProxy(board_);  // focus given to the screen lands on the board
     column->addWidget(board_, 1);
 
     status_label_ = UI::label(QString::fromLatin1(DEFAULT_STATUS), STATUS_SIZE, Palette::MUTED);
@@ -775,6 +775,10 @@ void Game::_clock_step()
     clock_timer_.stop();  // set again for the next whole second
     _follow_clock();
 }
+
+// Focus given to the screen itself (the shell showing it, a press beside the board) lands on the
+// board. Not a focus proxy: Tab would stop at the screen too and skip its top bar.
+void Game::focusInEvent(QFocusEvent* event) { board_->setFocus(event->reason()); }
 
 void Game::showEvent(QShowEvent* event)
 {

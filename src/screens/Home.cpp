@@ -16,6 +16,7 @@
 #include "ui/Version.h"
 
 #include <QBoxLayout>
+#include <QFocusEvent>
 #include <QHideEvent>
 #include <QLabel>
 
@@ -139,7 +140,6 @@ Home::Home(QWidget* parent) : QWidget(parent)
     page->addStretch(1);
 
     main_button_ = UI::button(QStringLiteral("Check in"), true, MAIN_MIN.height());
-    setFocusProxy(main_button_);  // a keyboard player lands on the way into the next room
     main_button_->setMinimumWidth(MAIN_MIN.width());
     connect(main_button_, &QPushButton::clicked, this, &Home::play_pressed);
     page->addWidget(main_button_, 0, Qt::AlignHCenter);
@@ -180,10 +180,15 @@ QWidget* Home::_build_top_row()
     QHBoxLayout* row = UI::row(top);
 
     // Both ends take the frame's width, so the pill sits in the middle of the column.
-    avatar_holder_ = new QWidget;
-    avatar_holder_->setFixedSize(AVATAR_FRAME_SIZE, AVATAR_FRAME_SIZE);
-    UI::column(avatar_holder_);
-    row->addWidget(avatar_holder_);
+    avatar_frame_ = UI::frame_panel(Frames::PLAIN_ID, AVATAR_FRAME_SIZE);
+    avatar_frame_->setFixedSize(AVATAR_FRAME_SIZE, AVATAR_FRAME_SIZE);
+    avatar_button_ = bare_button(QColor(0, 0, 0, 24));
+    avatar_button_->setFixedSize(AVATAR_SIZE, AVATAR_SIZE);
+    avatar_button_->setToolTip(QStringLiteral("Profile"));
+    avatar_button_->setAccessibleName(QStringLiteral("Profile"));
+    connect(avatar_button_, &QPushButton::clicked, this, &Home::profile_pressed);
+    UI::column(avatar_frame_)->addWidget(avatar_button_, 0, Qt::AlignCenter);
+    row->addWidget(avatar_frame_);
     row->addStretch(1);
 
     guest_pill_ = UI::button(_guest_count_text(), false, PILL_MIN.height());
@@ -206,25 +211,6 @@ QWidget* Home::_build_top_row()
     return top;
 }
 
-void Home::_build_avatar()
-{
-    const SaveGame* save = save_service();
-    avatar_frame_id_ = save ? save->selected_frame() : std::string(Frames::PLAIN_ID);
-    avatar_portrait_id_ = save ? save->selected_avatar() : std::string(Avatars::CRUMB_ID);
-
-    delete avatar_frame_;  // and the button inside it
-    avatar_frame_ = UI::frame_panel(avatar_frame_id_, AVATAR_FRAME_SIZE);
-    avatar_frame_->setFixedSize(AVATAR_FRAME_SIZE, AVATAR_FRAME_SIZE);
-    avatar_button_ = bare_button(QColor(0, 0, 0, 24));
-    avatar_button_->setFixedSize(AVATAR_SIZE, AVATAR_SIZE);
-    avatar_button_->set_picture(Avatars::head_path(avatar_portrait_id_));
-    avatar_button_->setToolTip(QStringLiteral("Profile"));
-    avatar_button_->setAccessibleName(QStringLiteral("Profile"));
-    connect(avatar_button_, &QPushButton::clicked, this, &Home::profile_pressed);
-    UI::column(avatar_frame_)->addWidget(avatar_button_, 0, Qt::AlignCenter);
-    avatar_holder_->layout()->addWidget(avatar_frame_);
-}
-
 QWidget* Home::_build_mascot_card()
 {
     // The picture and the tap area are placed by hand: both are squares centred on the card,
@@ -236,6 +222,10 @@ QWidget* Home::_build_mascot_card()
     connect(mascot_button_, &QPushButton::clicked, this, &Home::_on_mascot_pressed);
     return mascot_card_;
 }
+
+// Focus given to the lobby itself (the shell showing it) lands on the way into the next room. Not
+// a focus proxy: Tab would stop at the lobby too and jump back to this button, skipping the rest.
+void Home::focusInEvent(QFocusEvent* event) { main_button_->setFocus(event->reason()); }
 
 void Home::hideEvent(QHideEvent* event)
 {
@@ -292,10 +282,15 @@ void Home::_refresh_avatar()
     const SaveGame* save = save_service();
     const std::string frame = save ? save->selected_frame() : std::string(Frames::PLAIN_ID);
     const std::string avatar = save ? save->selected_avatar() : std::string(Avatars::CRUMB_ID);
-    if (avatar_frame_ && frame == avatar_frame_id_ && avatar == avatar_portrait_id_) {
-        return;
+    // Restyled in place, not rebuilt: a new button would fall to the end of the tab order.
+    if (frame != avatar_frame_id_) {
+        avatar_frame_id_ = frame;
+        avatar_frame_->set_box_style(UI::style_for(frame, AVATAR_FRAME_SIZE));
     }
-    _build_avatar();
+    if (avatar != avatar_portrait_id_) {
+        avatar_portrait_id_ = avatar;
+        avatar_button_->set_picture(Avatars::head_path(avatar));
+    }
 }
 
 QString Home::_guest_count_text()

@@ -89,10 +89,10 @@ Q_SIGNALS:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QWidget* _build_top_row();
-    void _build_avatar();
     QWidget* _build_mascot_card();
     void _build_event_dialog();
 
@@ -115,7 +115,6 @@ private:
     std::string avatar_frame_id_;
     std::string avatar_portrait_id_;
 
-    QWidget* avatar_holder_ = nullptr;
     Panel* avatar_frame_ = nullptr;
     KitButton* avatar_button_ = nullptr;
     KitButton* settings_button_ = nullptr;

@@ -178,6 +178,15 @@ void Main::_place(QWidget* widget) const
     widget->setGeometry(width() / 2 - COLUMN_WIDTH / 2, 0, COLUMN_WIDTH, height());
 }
 
+// Focus given to a screen before the window was first shown is not kept: the screen takes it now.
+void Main::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!focusWidget() && screens_.contains(current_)) {
+        screens_.value(current_)->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void Main::resizeEvent(QResizeEvent*)
 {
     for (QWidget* widget : std::as_const(column_)) {

@@ -499,6 +499,9 @@ void SettingsSheet::_close()
     Q_EMIT closed();
 }
 
+// Tab goes round the open sheet, never to the screen under its scrim.
+bool SettingsSheet::focusNextPrevChild(bool next) { return UI::cycle_focus(this, next); }
+
 void SettingsSheet::hideEvent(QHideEvent* event)
 {
     if (!event->spontaneous()) {

@@ -67,19 +67,7 @@ void Overlay::close()
     focus_before_ = nullptr;
 }
 
-bool Overlay::focusNextPrevChild(bool next)
-{
-    // Tab stays inside the open layer, as in a dialog.
-    const QList<QWidget*> focusable = UI::tab_stops(panel_);
-    if (focusable.isEmpty()) {
-        return true;
-    }
-    const qsizetype at = focusable.indexOf(window()->focusWidget());
-    const qsizetype count = focusable.size();
-    const qsizetype target = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
-    focusable.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
-}
+bool Overlay::focusNextPrevChild(bool next) { return UI::cycle_focus(panel_, next); }
 
 void Overlay::_fade(double elapsed_seconds)
 {

@@ -244,6 +244,8 @@ QScrollArea* UI::scroll_area(QWidget* content)
 {
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
+    // Not a tab stop of its own: it draws no focus, and it scrolls to each control Tab reaches.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -296,6 +298,19 @@ QList<QWidget*> UI::tab_stops(const QWidget* root)
         }
     }
     return stops;
+}
+
+bool UI::cycle_focus(QWidget* root, bool next)
+{
+    const QList<QWidget*> stops = tab_stops(root);
+    if (stops.isEmpty()) {
+        return true;
+    }
+    const qsizetype at = stops.indexOf(root->window()->focusWidget());
+    const qsizetype count = stops.size();
+    const qsizetype target = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
+    stops.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void UI::set_text_color(QWidget* widget, const Color& color)

@@ -101,6 +101,9 @@ public:
     static void set_text_color(QWidget* widget, const Color& color);
     // The controls below root that Tab would reach now, in the order they were made.
     static QList<QWidget*> tab_stops(const QWidget* root);
+    // Moves focus to the next (or previous) of root's tab stops, round from the last to the first,
+    // so Tab stays inside a layer as in a dialog. For a layer's focusNextPrevChild.
+    static bool cycle_focus(QWidget* root, bool next);
     // A status line's new message in its colour; screen readers hear it as a sighted player sees it.
     static void set_status(QLabel* label, const QString& text, const Color& color);
     static QColor qcolor(const Color& color) { return BoxStyle::qcolor(color); }

@@ -7,8 +7,9 @@ clicks and keys. Run under xvfb-run:
 Plays room 1 from the lobby (Play, the solution's rats checked in by right clicks), sees the win
 overlay, goes back to the lobby with Escape, asks to quit and quits; then checks the save file and
 that the game exited 0. Screenshots land in the output dir. With --measure it also reports the CPU
-time of 10 idle seconds and the peak resident size; --music-off starts from a save with the
-music switched off, to tell the stream's decoding from the screens' own cost."""
+time of 10 idle seconds on the game screen and on the lobby, and the peak resident size after
+every screen has been visited from the keyboard; --music-off starts from a save with the music
+switched off, to tell the stream's decoding from the screens' own cost."""
 
 import json
 import os
@@ -85,6 +86,35 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def idle_cpu_percent(pid, seconds=10.0):
+    before = cpu_seconds(pid)
+    time.sleep(seconds)
+    return (cpu_seconds(pid) - before) / seconds * 100
+
+
+# From the lobby, whose keyboard focus rests on its main button: the keys that open each other
+# screen, the tab order running on to the Guest Book, House Rules, then round to the top row
+# (avatar, guest count, settings) and on down.
+VISITS = [
+    ("guest_book", ["Tab"]),
+    ("rulebook", ["Tab"] * 2),
+    ("profile", ["Tab"] * 3),
+    ("streak", ["shift+Tab"] * 2),
+    ("settings", ["Tab"] * 5),  # last: closing the sheet gives the keys back to its button
+]
+
+
+def visit_every_screen(window):
+    for name, keys in VISITS:
+        for key in keys:
+            window.key(key)
+        window.key("space")
+        time.sleep(0.8)
+        window.shot("visit_" + name)
+        window.key("Escape")
+        time.sleep(0.5)
+
+
 def peak_rss_mb(pid):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
@@ -111,7 +141,8 @@ def main():
         wid = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tuckery$"],
                              check=True, capture_output=True, text=True, timeout=30).stdout.split()[0]
         window = Window(wid, out_dir)
-        subprocess.run(["xdotool", "mousemove", "--window", wid, "5", "5"], check=True)  # keyboard focus follows the pointer
+        # Without a window manager nothing hands the new window the keyboard: do it as one would.
+        subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True)
         time.sleep(1.0)
 
         lobby = window.shot("lobby")
@@ -131,19 +162,18 @@ def main():
         time.sleep(1.0)  # the win overlay's pause
         window.shot("win")
 
+        window.key("Escape")  # closes the win overlay
+        time.sleep(0.3)
         if measure:
-            window.key("Escape")
             time.sleep(2.0)
-            before = cpu_seconds(game.pid)
-            time.sleep(10.0)
-            idle = cpu_seconds(game.pid) - before
-            print(f"idle CPU over 10 s on the game screen: {idle:.3f} s ({idle * 10:.2f} % of one core)")
-            print(f"peak resident size: {peak_rss_mb(game.pid):.1f} MB")
-        else:
-            window.key("Escape")  # closes the win overlay
-            time.sleep(0.3)
+            print(f"idle CPU over 10 s on the game screen: {idle_cpu_percent(game.pid):.2f} % of one core")
         window.key("Escape")  # back to the lobby
         time.sleep(0.3)
+        if measure:
+            visit_every_screen(window)
+            time.sleep(2.0)
+            print(f"idle CPU over 10 s on the lobby: {idle_cpu_percent(game.pid):.2f} % of one core")
+            print(f"peak resident size after every screen: {peak_rss_mb(game.pid):.1f} MB")
         window.key("Escape")  # asks to quit
         time.sleep(0.5)
         confirm = window.shot("quit_confirm")

@@ -12,9 +12,12 @@
 #include "ui/BoardWidget.h"
 #include "ui/Overlay.h"
 #include "ui/Panel.h"
+#include "ui/UI.h"
 
 #include <QLabel>
+#include <QAbstractButton>
 #include <QMouseEvent>
+#include <QSet>
 
 namespace tuckery {
 namespace {
@@ -108,6 +111,67 @@ TEST_F(MainTest, KeyboardFocusFollowsTheScreenShown)
     EXPECT_TRUE(shell.game()->isAncestorOf(shell.focusWidget()));
     press_back();
     EXPECT_TRUE(shell.home()->isAncestorOf(shell.focusWidget()));
+}
+
+// Tab from the control that has the keys; returns the control that has them next.
+QWidget* tab(Main& shell, Qt::Key key = Qt::Key_Tab)
+{
+    QTest::keyClick(shell.focusWidget(), key);
+    return shell.focusWidget();
+}
+
+QString text_of(const QWidget* control)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    return button ? button->text() : QString();
+}
+
+TEST_F(MainTest, TabVisitsEveryControlOfEachScreenOnceAndComesRound)
+{
+    Main& shell = start();
+    for (const QString& key : shell.screen_keys()) {
+        shell.show_screen(key, false);
+        QWidget* screen = shell.screen(key);
+        const QList<QWidget*> stops = UI::tab_stops(screen);
+        ASSERT_FALSE(stops.isEmpty()) << key.toStdString();
+        // A screen without a main control holds the keys itself until the first Tab.
+        QWidget* first = stops.contains(shell.focusWidget()) ? shell.focusWidget() : tab(shell);
+        ASSERT_TRUE(stops.contains(first)) << key.toStdString();
+
+        QList<QWidget*> visited{first};
+        for (qsizetype step = 1; step < stops.size(); ++step) {
+            visited.append(tab(shell));
+        }
+        EXPECT_EQ(QSet<QWidget*>(visited.begin(), visited.end()), QSet<QWidget*>(stops.begin(), stops.end()))
+            << key.toStdString();
+        EXPECT_EQ(tab(shell), first) << key.toStdString();
+        EXPECT_EQ(tab(shell, Qt::Key_Backtab), visited.last()) << key.toStdString();
+    }
+}
+
+TEST_F(MainTest, TabGoesRoundTheOpenSheetWithoutLeavingIt)
+{
+    Main& shell = start();
+    for (const QString& mode : {HOME, GAME}) {
+        shell.open_settings(mode);
+        const QList<QWidget*> stops = UI::tab_stops(shell.settings_sheet());
+        QWidget* first = shell.focusWidget();
+        ASSERT_TRUE(stops.contains(first)) << mode.toStdString();
+        for (qsizetype step = 1; step < stops.size(); ++step) {
+            EXPECT_TRUE(stops.contains(tab(shell))) << mode.toStdString() << " step " << step;
+        }
+        EXPECT_EQ(tab(shell), first) << mode.toStdString();
+        shell.close_settings();
+    }
+}
+
+TEST_F(MainTest, TheLobbyStartsOnItsMainButtonAndTabsOnToTheButtonsBelowIt)
+{
+    Main& shell = start();
+    EXPECT_EQ(shell.focusWidget(), shell.home()->main_button());
+    EXPECT_EQ(text_of(tab(shell)), QStringLiteral("Guest Book"));
+    EXPECT_EQ(text_of(tab(shell)), QStringLiteral("House Rules"));
+    EXPECT_EQ(tab(shell), shell.home()->avatar_button()) << "round to the top row";
 }
 
 TEST_F(MainTest, TheSheetTakesKeyboardFocusAndGivesItBack)
