@@ -374,6 +374,22 @@ TEST_F(HomeTest, TheDrawnMascotTakesFramesOnlyWhileTheLobbyIsShown)
 
 // --- The avatar button --------------------------------------------------------------------------
 
+TEST_F(HomeTest, AFrameChosenWhileTheLobbyIsOpenShowsItsGlowAtOnce)
+{
+    Main& shell = start();
+    for (int number = 1; number <= 10; ++number) {
+        save->complete_room(QStringLiteral("room-%1").arg(number, 2, 10, QLatin1Char('0')).toStdString(), number);
+    }
+    // Just below the frame's lower edge, and well below it where only the lobby shows.
+    const auto below_frame = [&shell](int distance) {
+        QWidget* frame = shell.home()->avatar_frame();
+        return tuckery::testing::render(shell).pixelColor(frame->mapTo(&shell, QPoint(frame->width() / 2, frame->height() + distance)));
+    };
+    EXPECT_EQ(below_frame(3), below_frame(10)) << "the plain frame has no glow";
+    save->apply_profile("pepper", "gold");
+    EXPECT_NE(below_frame(3), below_frame(10)) << "the gold frame's glow";
+}
+
 TEST_F(HomeTest, TheAvatarButtonFollowsTheProfileAndFallsBackToCrumbAfterAReset)
 {
     Home& home = start_home();
