@@ -72,18 +72,23 @@ private:
 
 Reverb::Reverb(float wet) : wet_(wet) {}
 
-void Reverb::apply(LoopBuffer& loop) const
+void Reverb::apply(LoopBuffer& loop) const { _run(loop, 2); }
+
+void Reverb::apply_once(LoopBuffer& sound) const { _run(sound, 1); }
+
+// Only the last lap is kept.
+void Reverb::_run(LoopBuffer& buffer, int laps) const
 {
-    const LoopBuffer dry = loop;
+    const LoopBuffer dry = buffer;
     Side left(0);
     Side right(STEREO_SPREAD);
-    for (int lap = 0; lap < 2; ++lap) {
+    for (int lap = 0; lap < laps; ++lap) {
         for (std::size_t i = 0; i < dry.frames(); ++i) {
             const float mono = 0.5f * (dry.left(i) + dry.right(i));
             const float l = left.process(mono);
             const float r = right.process(mono);
-            if (lap == 1) {
-                loop.set(i, dry.left(i) + wet_ * l, dry.right(i) + wet_ * r);
+            if (lap == laps - 1) {
+                buffer.set(i, dry.left(i) + wet_ * l, dry.right(i) + wet_ * r);
             }
         }
     }

@@ -1,7 +1,9 @@
 // make_music: renders the lounge loop to build/lounge_main.wav and encodes it with lame to
-// assets/audio/lounge_main.mp3. Run from the project root.
+// assets/audio/lounge_main.mp3, then renders every sound effect to assets/audio. Run from the
+// project root.
 
 #include "Brushes.h"
+#include "Effects.h"
 #include "ElectricPiano.h"
 #include "LoopBuffer.h"
 #include "Reverb.h"
@@ -26,7 +28,8 @@ using namespace tuckery::music;
 namespace {
 
 const std::string WAV = "build/lounge_main.wav";
-const std::string MP3 = "assets/audio/lounge_main.mp3";
+const std::string AUDIO = "assets/audio";
+const std::string MP3 = AUDIO + "/lounge_main.mp3";
 
 // Three tremolo sweeps a beat: a whole number per loop, so the sway lines up at the seam.
 std::pair<float, float> tremolo(std::size_t frame)
@@ -84,7 +87,7 @@ int main()
     report_seam(loop);
     std::error_code ignored;
     std::filesystem::create_directories("build", ignored);
-    std::filesystem::create_directories("assets/audio", ignored);
+    std::filesystem::create_directories(AUDIO, ignored);
     if (!WavFile::write(WAV, loop, Score::SAMPLE_RATE)) {
         Log::error("make_music: could not write " + WAV);
         return 1;
@@ -97,5 +100,9 @@ int main()
         return 1;
     }
     std::cout << "wrote " << MP3 << "\n";
+    if (!Effects::write(AUDIO, std::cout)) {
+        Log::error("make_music: a sound effect could not be written or peaks too high");
+        return 1;
+    }
     return 0;
 }
