@@ -221,6 +221,30 @@ bool Board::hint()
     return false;
 }
 
+bool Board::hint_step(const std::vector<Cell>& rats, const std::vector<Cell>& crosses)
+{
+    const auto placeable = [this](Cell c) { return in_grid(c) && !is_fixed(c) && cells_[c.row][c.col] != RAT; };
+    const auto crossable = [this](Cell c) { return in_grid(c) && cells_[c.row][c.col] == EMPTY; };
+    if (std::none_of(rats.begin(), rats.end(), placeable) && std::none_of(crosses.begin(), crosses.end(), crossable)) {
+        return false;
+    }
+    clear_pending_tap();
+    _push_history();
+    for (const Cell& c : crosses) {
+        if (crossable(c)) {
+            cells_[c.row][c.col] = X;
+        }
+    }
+    for (const Cell& c : rats) {
+        if (placeable(c)) {
+            cells_[c.row][c.col] = RAT;
+            start_pop(c);
+        }
+    }
+    _after_change();
+    return true;
+}
+
 // --- steps of a move ---------------------------------------------------------------------------------
 
 void Board::_set_cell(Cell cell, int value)

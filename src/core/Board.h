@@ -64,6 +64,10 @@ public:
     void undo();
     void restart();
     bool hint();
+    // An explained hint's step: crosses on the empty cells named, guests on the others, as one
+    // undoable change with no pulse and no `mistake`. False, recording nothing, when it would
+    // change nothing; fixed clues and guests are never crossed.
+    bool hint_step(const std::vector<Cell>& rats, const std::vector<Cell>& crosses);
 
     // --- steps of a move ----------------------------------------------------------------------
     void _set_cell(Cell cell, int value);

@@ -34,6 +34,7 @@ std::string guest_head(const std::string& id) { return "art/guests/heads/" + id 
 constexpr double CARD_MARGIN = 8.0;
 constexpr double TILE_INSET = 1.6;
 constexpr double RING_WIDTH = 3.0;
+constexpr double OUTLINE_FADE_SECONDS = 0.3;
 
 QColor qcolor(const Color& c) { return UI::qcolor(c); }
 
@@ -277,6 +278,7 @@ BoardWidget::BoardWidget(QWidget* parent)
     board_.changed.connect([this] {
         refresh_region_textures();
         after_board_change();
+        outline_.clear();  // a hint's reason holds only until the next change
     });
     board_.redraw_requested.connect([this] {
         update();
@@ -495,15 +497,42 @@ void BoardWidget::read_settings()
 void BoardWidget::follow_frames()
 {
     FrameClock& clock = FrameClock::instance();
-    if (board_.wants_frames() && frame_id_ == 0) {
+    if (wants_frames() && frame_id_ == 0) {
         frame_id_ = clock.subscribe([this](double elapsed) {
             board_.frame_step(elapsed);
+            if (outline_fading()) {
+                outline_age_ += elapsed;
+                update();
+            }
             follow_frames();
         });
-    } else if (!board_.wants_frames() && frame_id_ != 0) {
+    } else if (!wants_frames() && frame_id_ != 0) {
         clock.unsubscribe(frame_id_);
         frame_id_ = 0;
     }
+}
+
+bool BoardWidget::wants_frames() const { return board_.wants_frames() || outline_fading(); }
+
+bool BoardWidget::outline_fading() const { return !outline_.empty() && outline_strength() < 1.0; }
+
+void BoardWidget::show_outline(std::vector<Cell> cells)
+{
+    outline_ = std::move(cells);
+    outline_age_ = 0.0;
+    update();
+    follow_frames();
+}
+
+double BoardWidget::outline_strength() const
+{
+    if (outline_.empty()) {
+        return 0.0;
+    }
+    if (board_.settings().reduce_motion) {
+        return 1.0;
+    }
+    return std::clamp(outline_age_ / OUTLINE_FADE_SECONDS, 0.0, 1.0);
 }
 
 void BoardWidget::refresh_region_textures()
@@ -539,6 +568,7 @@ void BoardWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     draw_marks(painter);
     draw_conflict_rings(painter);
+    draw_outline(painter);
     draw_focus_ring(painter);
     draw_hold_ring(painter);
 }
@@ -677,6 +707,31 @@ void BoardWidget::draw_conflict_rings(QPainter& painter) const
     for (const Cell& cell : board_.conflict_cells()) {
         const QRectF square = to_qrect(board_._cell_rect(cell.row, cell.col));
         ring(painter, square.center(), 0.42 * square.width(), qcolor(Palette::RED), RING_WIDTH);
+    }
+}
+
+// A soft white ring with a faint wall-brown edge, so it shows on every region colour and around
+// a guest's pale backdrop alike. Fading in, it also settles from a little wider.
+void BoardWidget::draw_outline(QPainter& painter) const
+{
+    const double t = outline_strength();
+    if (t <= 0.0) {
+        return;
+    }
+    const double ease = t * t * (3.0 - 2.0 * t);
+    const QColor halo = qcolor(Palette::WHITE.with_alpha(0.55 * ease));
+    const QColor line = qcolor(Palette::WHITE.with_alpha(0.95 * ease));
+    const QColor edge = qcolor(Palette::WALL.with_alpha(0.4 * ease));
+    const int n = board_.n();
+    for (const Cell& cell : outline_) {
+        if (cell.row < 0 || cell.col < 0 || cell.row >= n || cell.col >= n) {
+            continue;
+        }
+        const QRectF square = to_qrect(board_._cell_rect(cell.row, cell.col));
+        const double r = square.width() * (0.44 + 0.06 * (1.0 - ease));
+        ring(painter, square.center(), r, halo, 6.0);
+        ring(painter, square.center(), r + 1.75, edge, 1.0);
+        ring(painter, square.center(), r, line, 2.5);
     }
 }
 

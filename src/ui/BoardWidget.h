@@ -48,6 +48,13 @@ public:
     // a right click does, Backspace or Delete clears it. The cell becomes the focus cell.
     enum class KeyAction { Mark, Place, Clear };
     void key_action(KeyAction action, Cell cell);
+    // --- the tiles a hint's reason rests on ----------------------------------------------------
+    // Ringed until the board next changes; the rings fade in unless motion is reduced.
+    void show_outline(std::vector<Cell> cells);
+    const std::vector<Cell>& outline() const { return outline_; }
+    // How far the rings have faded in, 0 to 1.
+    double outline_strength() const;
+
     // What Ctrl+Z does: the board's undo, unless the owner has an Undo of its own that does more
     // (a game screen also ends its win state), which it then puts here.
     std::function<void()> undo_key;
@@ -65,6 +72,8 @@ private:
     void feed(PointerEvent::Kind kind, const QMouseEvent* event);
     void read_settings();
     void follow_frames();
+    bool wants_frames() const;
+    bool outline_fading() const;
     void refresh_region_textures();
     void after_board_change();
     void move_focus(int rows, int cols);
@@ -75,6 +84,7 @@ private:
     void draw_tiles(QPainter& painter) const;
     void draw_marks(QPainter& painter);
     void draw_conflict_rings(QPainter& painter) const;
+    void draw_outline(QPainter& painter) const;
     void draw_focus_ring(QPainter& painter) const;
     void draw_hold_ring(QPainter& painter) const;
     enum class Mark { PlayerCross, AutoCross, Rat, ClueRat, Head, ClueHead };
@@ -90,7 +100,9 @@ private:
     SaveGame* save_ = save_listener_.save();
     int frame_id_ = 0;
     Cell focus_cell_{0, 0};
-    std::string focus_room_;  // the room the focus cell belongs to; another room starts at the top left
+    std::string focus_room_;
+    std::vector<Cell> outline_;
+    double outline_age_ = 0.0;  // seconds since the outline was shown  // the room the focus cell belongs to; another room starts at the top left
 
     QImage rat_texture_;
     std::map<int, QImage> region_textures_;

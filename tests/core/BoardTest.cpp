@@ -358,6 +358,51 @@ TEST_F(BoardModel, HintNeedsASolutionOfNEntries)
     EXPECT_TRUE(events.take().empty());
 }
 
+TEST_F(BoardModel, AHintStepCrossesAndPlacesAsOneChangeThatOneUndoTakesBack)
+{
+    load();
+    board._set_cell({0, 0}, X);
+    events.take();
+    const Grid before = board.cells();
+    const std::size_t history = board.history().size();
+
+    // (0, 0) keeps the cross it has.
+    ASSERT_TRUE(board.hint_step({{1, 4}}, {{1, 0}, {0, 0}, {0, 2}}));
+    EXPECT_EQ(board.cell({1, 4}), RAT);
+    EXPECT_EQ(board.cell({1, 0}), X);
+    EXPECT_EQ(board.cell({0, 2}), X);
+    EXPECT_EQ(board.history().size(), history + 1);
+    EXPECT_EQ(board.last_placed(), (Cell{1, 4}));
+    EXPECT_EQ(events.take(), (Events{"changed"}));
+
+    board.undo();
+    EXPECT_EQ(board.cells(), before);
+}
+
+TEST_F(BoardModel, AHintStepNeverMarksAClueOrAGuestAndOneThatChangesNothingRecordsNothing)
+{
+    load();
+    board._set_cell({0, 0}, RAT);
+    events.take();
+    const std::size_t history = board.history().size();
+    EXPECT_FALSE(board.hint_step({SAMPLE_CLUES[0]}, {SAMPLE_CLUES[1], {0, 0}, {-1, 3}, {8, 0}}));
+    EXPECT_EQ(board.cell(SAMPLE_CLUES[1]), RAT);
+    EXPECT_EQ(board.cell({0, 0}), RAT);
+    EXPECT_EQ(board.history().size(), history);
+    EXPECT_TRUE(events.take().empty());
+}
+
+TEST_F(BoardModel, AHintStepThatCompletesTheRoomIsSolvedWithoutPulseOrMistake)
+{
+    load();
+    for (std::size_t i = 0; i + 1 < SOLUTION_CELLS.size(); ++i) {
+        board._set_cell(SOLUTION_CELLS[i], RAT);
+    }
+    events.take();
+    ASSERT_TRUE(board.hint_step({SOLUTION_CELLS.back()}, {}));
+    EXPECT_EQ(events.take(), (Events{"changed", "solved"}));
+}
+
 TEST_F(BoardModel, HistoryKeepsTheLatestTwoHundredGrids)
 {
     load(sample_room_without_clues());

@@ -597,6 +597,50 @@ TEST_F(BoardWidgetTest, AConflictingRatShowsARedRingUntilUndone)
     EXPECT_FALSE(near(pixel(ring_top), Palette::RED));
 }
 
+// A hint's resting tiles: (3, 1) is a bare tile of region 2, and 0.44 of a 78 cell right of its
+// centre lies the ring's white core.
+constexpr Cell RESTING{3, 1};
+const QPoint RESTING_RING = centre(RESTING) + QPoint(34, 0);
+const Color BARE_TILE = Palette::REGION_COLORS[2];
+const Color RINGED_TILE = over(Palette::WHITE.with_alpha(0.95), over(Palette::WHITE.with_alpha(0.55), BARE_TILE));
+
+TEST_F(BoardWidgetTest, OutlinedTilesWearASoftWhiteRingUntilTheNextMove)
+{
+    BoardSettings settings;
+    settings.patterns = false;
+    settings.reduce_motion = true;
+    build(settings);
+    EXPECT_TRUE(near(pixel(RESTING_RING), BARE_TILE));
+
+    widget_->show_outline({RESTING, {9, 9}, {-1, 0}});  // cells off the board are passed over
+    EXPECT_TRUE(near(pixel(RESTING_RING), RINGED_TILE));
+    EXPECT_TRUE(near(draw(2.0).pixelColor(RESTING_RING * 2), RINGED_TILE)) << "at twice the pixels";
+    EXPECT_FALSE(ticking()) << "with reduced motion the rings are there at once";
+
+    right_click(A);
+    EXPECT_TRUE(widget_->outline().empty());
+    EXPECT_TRUE(near(pixel(RESTING_RING), BARE_TILE));
+}
+
+TEST_F(BoardWidgetTest, TheOutlineFadesInOverAFewFramesAndThenTakesNoMore)
+{
+    BoardSettings settings;
+    settings.patterns = false;
+    build(settings);
+    widget_->show_outline({RESTING});
+    EXPECT_TRUE(near(pixel(RESTING_RING), BARE_TILE)) << "not shown yet";
+    EXPECT_TRUE(ticking());
+
+    frame(0.15);
+    const QColor halfway = pixel(RESTING_RING);
+    EXPECT_FALSE(near(halfway, BARE_TILE));
+    EXPECT_FALSE(near(halfway, RINGED_TILE));
+
+    frame(0.2);
+    EXPECT_FALSE(ticking());
+    EXPECT_TRUE(near(pixel(RESTING_RING), RINGED_TILE));
+}
+
 TEST_F(BoardWidgetTest, DrawsEveryLayerAtTwiceThePixelsOnADenseScreen)
 {
     build();

@@ -1,11 +1,14 @@
 #include "Samples.h"
 
+#include "content/Deduction.h"
 #include "content/Levels.h"
 #include "ui/BoardWidget.h"
 
 namespace tuckery::render {
 
-// The first campaign room, fresh, in mid-game (three guests, two of them clashing, two crosses) or solved.
+// The first campaign room, fresh, in mid-game (three guests, two of them clashing, two crosses),
+// solved, or just after an explained hint with the tiles of its reason ringed ("hint", and
+// "hint-plain" without patterns).
 QWidget* board_sample(const std::string& moment)
 {
     auto* widget = new BoardWidget;
@@ -31,6 +34,15 @@ QWidget* board_sample(const std::string& moment)
                 board._set_cell({row, solution[std::size_t(row)]}, RAT);
             }
         }
+    }
+    if (moment.starts_with("hint")) {
+        BoardSettings settings = board.settings();
+        settings.patterns = moment != "hint-plain";
+        settings.reduce_motion = true;  // the rings at their full strength at once
+        board.apply_settings(settings);
+        const DeductionStep step = Deduction::next_step(board.cells(), board.regions(), solution);
+        board.hint_step(step.places, step.crosses);
+        widget->show_outline(step.rests_on);
     }
     board.frame_step(1.0);  // any placement pop is over
     return widget;

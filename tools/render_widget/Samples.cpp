@@ -32,6 +32,8 @@ const std::vector<Sample>& samples()
         {"board", "the board in room 1, fresh", [] { return board_sample("fresh"); }},
         {"board-mid", "the board in mid-game: guests, a clash, crosses", [] { return board_sample("mid"); }},
         {"board-solved", "the board with room 1 solved", [] { return board_sample("solved"); }},
+        {"board-hint", "the board after an explained hint: the tiles of its reason ringed", [] { return board_sample("hint"); }},
+        {"board-hint-plain", "the same without room patterns", [] { return board_sample("hint-plain"); }},
         {"board-keys", "the board played from the keys: the focus ring", [] { return board_sample("mid"); }, board_keys},
         {"home", "the lobby on a fresh save", [] { return shell_sample("home"); }},
         {"home-progress", "the lobby mid-campaign: a streak, a framed guest avatar, an event gift ready", home_progress_sample},
