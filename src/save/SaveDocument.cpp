@@ -53,7 +53,7 @@ void ensure_object(json& document, const char* key)
 
 }  // namespace
 
-const std::array<SaveDocument::Setting, 13> SaveDocument::DEFAULTS = {{
+const std::array<SaveDocument::Setting, 14> SaveDocument::DEFAULTS = {{
     {"patterns", true},
     {"show_timer", true},
     {"reduce_motion", false},
@@ -67,6 +67,7 @@ const std::array<SaveDocument::Setting, 13> SaveDocument::DEFAULTS = {{
     {"theme", "cream"},
     {"ui_scale", 1.0},
     {"haptics", true},
+    {"explain_hints", false},
 }};
 
 json SaveDocument::default_settings()
