@@ -3,6 +3,7 @@
 #include "core/Json.h"
 #include "core/ResourceStore.h"
 #include "save/SaveGame.h"
+#include "screens/ExplainedHint.h"
 #include "screens/PageColumn.h"
 #include "ui/BoardWidget.h"
 #include "ui/KitButton.h"
@@ -245,11 +246,12 @@ void Rulebook::_reset()
 void Rulebook::_hint()
 {
     solved_during_hint_ = false;
-    const bool placed = tutorial_board_->board().hint();
+    const std::optional<QString> explained = ExplainedHint::give(*tutorial_board_);
+    const bool placed = !explained && tutorial_board_->board().hint();
     if (solved_during_hint_) {
         return;
     }
-    _show_status(placed ? HINT_PLACED_TEXT : HINT_NONE_TEXT, Palette::MUTED);
+    _show_status(explained ? *explained : placed ? HINT_PLACED_TEXT : HINT_NONE_TEXT, Palette::MUTED);
 }
 
 void Rulebook::_show_place_hint()

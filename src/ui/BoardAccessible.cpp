@@ -78,6 +78,11 @@ QString BoardAccessible::state_word(const Board& board, Cell cell)
     return value == Board::X ? QStringLiteral("cross") : QStringLiteral("empty");
 }
 
+QString BoardAccessible::room_colour(int region)
+{
+    return QLatin1String(ROOM_COLOURS[std::size_t(((region % 8) + 8) % 8)]);
+}
+
 QString BoardAccessible::cell_name(const Board& board, Cell cell)
 {
     int region = 0;
@@ -85,11 +90,10 @@ QString BoardAccessible::cell_name(const Board& board, Cell cell)
         const auto& line = board.regions()[std::size_t(cell.row)];
         region = cell.col >= 0 && std::size_t(cell.col) < line.size() ? line[std::size_t(cell.col)] : 0;
     }
-    const char* colour = ROOM_COLOURS[std::size_t(((region % 8) + 8) % 8)];
     return QStringLiteral("Row %1, column %2, %3 room, %4")
         .arg(cell.row + 1)
         .arg(cell.col + 1)
-        .arg(QLatin1String(colour), state_word(board, cell));
+        .arg(room_colour(region), state_word(board, cell));
 }
 
 void BoardAccessible::focus_moved(Cell cell)

@@ -35,6 +35,8 @@ public:
 
     // "rat", "clue", "cross", "empty" or "clash" for what the cell holds now.
     static QString state_word(const Board& board, Cell cell);
+    // The colour word a room goes by, for its region label: "orange", "green", ...
+    static QString room_colour(int region);
     // What a screen reader reads for a cell: its row and column from 1, its room colour, its state.
     static QString cell_name(const Board& board, Cell cell);
 

@@ -16,6 +16,7 @@
 
 #include "../ui/Pixels.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -429,6 +430,46 @@ TEST_F(RulebookTest, HintAfterTheSolveAnswersThatEveryoneIsIn)
     EXPECT_EQ(status(), NOTHING_TO_HINT);
     EXPECT_TRUE(testing::near(status_colour(), Palette::MUTED));
     EXPECT_EQ(board().cells(), solved);
+}
+
+// The tutorial room's four guests each follow from one free tile left, which the hint names
+// while the ring shows the row, column or room it means.
+TEST_F(RulebookTest, ExplainedHintsSayWhyAndRingTheTilesTheyRestOn)
+{
+    open_rules();
+    save->set_setting("explain_hints", true);
+    const BoardWidget& widget = *rules().tutorial_board();
+    const std::vector<std::pair<QString, std::vector<Cell>>> expected = {
+        {QStringLiteral("The blue room has one free tile left."), {{2, 0}, {3, 0}, {3, 1}, {4, 0}, {4, 1}}},
+        {QStringLiteral("Column 3 has one free tile left."), {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+        {QStringLiteral("Row 2 has one free tile left."), {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}},
+    };
+    for (const auto& [sentence, ringed] : expected) {
+        const std::size_t history = board().history().size();
+        press_hint();
+        EXPECT_EQ(status(), sentence);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(rules().tutorial_status())->text(QAccessible::Name), sentence);
+        EXPECT_EQ(widget.outline(), ringed);
+        EXPECT_EQ(board().history().size(), history + 1);
+    }
+    press_hint();
+    EXPECT_EQ(solution_rats_missing(), 0);
+    EXPECT_EQ(status(), SOLVED);
+    press_hint();
+    EXPECT_EQ(status(), NOTHING_TO_HINT);
+}
+
+TEST_F(RulebookTest, AnExplainedHintPointsAtAWrongGuestAndPlacesNothing)
+{
+    open_rules();
+    show_board();
+    save->set_setting("explain_hints", true);
+    right_click({3, 0});  // touches the clue diagonally
+    const Grid before = board().cells();
+    press_hint();
+    EXPECT_EQ(status(), QStringLiteral("This guest can't stay where they are: they touch another guest."));
+    EXPECT_EQ(board().cells(), before);
+    EXPECT_EQ(rules().tutorial_board()->outline(), (std::vector<Cell>{{3, 0}}));
 }
 
 TEST_F(RulebookTest, SolvingByHandShowsTheSolveMessage)
