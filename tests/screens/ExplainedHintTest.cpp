@@ -3,6 +3,10 @@
 
 #include "screens/ExplainedHint.h"
 
+#include "save/SaveGame.h"
+#include "support/TempDir.h"
+#include "ui/BoardWidget.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -84,6 +88,41 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"NothingLeft", step(Kind::Done, {}), "Everyone is already checked in."},
         WordsCase{"NothingToSay", step(Kind::None, {}), ""}),
     [](const ::testing::TestParamInfo<WordsCase>& info) { return std::string(info.param.name); });
+
+// With columns as rooms a 5 × 5 room has fourteen solutions, so nothing follows from the rules.
+const json OPEN_ROOM = {{"id", "open"},
+                        {"n", 5},
+                        {"regions", Grid(5, std::vector<int>{0, 1, 2, 3, 4})},
+                        {"solution", {0, 2, 4, 1, 3}},
+                        {"clues", json::array()}};
+
+class ExplainedHintGiven : public ::testing::Test {
+protected:
+    ExplainedHintGiven() { widget_.board().set_level(OPEN_ROOM); }
+
+    testing::TempDir folder_;
+    SaveGame save_{folder_.path()};
+    BoardWidget widget_;
+};
+
+TEST_F(ExplainedHintGiven, LeavesTheBoardToThePlainHintWhileSwitchedOff)
+{
+    widget_.board().set_level(json::parse(R"({"id": "t", "n": 5, "clues": [[2, 1]], "solution": [2, 4, 1, 3, 0],
+        "regions": [[0,0,0,0,1],[2,2,0,1,1],[4,2,2,1,1],[4,4,2,3,3],[4,4,3,3,3]]})"));
+    EXPECT_EQ(ExplainedHint::give(widget_), std::nullopt);
+    save_.set_setting("explain_hints", true);
+    EXPECT_EQ(ExplainedHint::give(widget_), QStringLiteral("The blue room has one free tile left."));
+}
+
+TEST_F(ExplainedHintGiven, LeavesTheBoardToThePlainHintWhereNothingFollows)
+{
+    save_.set_setting("explain_hints", true);
+    const Grid before = widget_.board().cells();
+    EXPECT_EQ(ExplainedHint::give(widget_), std::nullopt);
+    EXPECT_EQ(widget_.board().cells(), before);
+    EXPECT_TRUE(widget_.board().history().empty());
+    EXPECT_TRUE(widget_.outline().empty());
+}
 
 }  // namespace
 }  // namespace tuckery
