@@ -16,6 +16,7 @@
 #include "ui/Overlay.h"
 #include "ui/Panel.h"
 #include "ui/Resources.h"
+#include "ui/SoundEffects.h"
 #include "ui/UI.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ Main::Main(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     _choose_wallpaper();
     music_ = new Music(this);
+    sound_effects_ = new SoundEffects(this);
     save_listener_.on(&SaveGame::settings_changed, [this] {
         _choose_wallpaper();
         UI::apply_scale(this);
@@ -217,6 +219,7 @@ void Main::paintEvent(QPaintEvent*)
     if (!first_frame_painted_) {
         first_frame_painted_ = true;
         QTimer::singleShot(0, music_, &Music::open_stream);
+        QTimer::singleShot(0, sound_effects_, &SoundEffects::load);
     }
     const qreal dpr = devicePixelRatioF();
     if (backdrop_.size() != size() * dpr || backdrop_.devicePixelRatio() != dpr) {

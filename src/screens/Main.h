@@ -1,7 +1,8 @@
 #pragma once
 // The root screen and the only owner of navigation: paints the wallpaper, holds the six screens
 // and the settings sheet in a centred column, keeps the back stack, answers back and cancel
-// input with one chain of rules, asks before quitting and plays the lounge music.
+// input with one chain of rules, asks before quitting, plays the lounge music and holds the
+// sound effects' player.
 
 #include "core/Palette.h"
 #include "ui/SaveListener.h"
@@ -26,6 +27,7 @@ class Overlay;
 class Profile;
 class Rulebook;
 class SettingsSheet;
+class SoundEffects;
 class Streak;
 
 class Main : public QWidget {
@@ -60,6 +62,7 @@ public:
     SettingsSheet* settings_sheet() const { return sheet_; }
     Overlay* quit_confirm() const { return quit_confirm_; }
     Music* music() const { return music_; }
+    SoundEffects* sound_effects() const { return sound_effects_; }
     // "Progress can't be saved right now.": shown while the save service's writes fail.
     QWidget* save_notice() const { return save_notice_; }
     // The wallpaper file in use; empty when none could be loaded and cream shows.
@@ -104,6 +107,7 @@ private:
     SettingsSheet* sheet_ = nullptr;
     Overlay* quit_confirm_ = nullptr;
     Music* music_ = nullptr;
+    SoundEffects* sound_effects_ = nullptr;
     QWidget* save_notice_ = nullptr;
 
     QImage wallpaper_;

@@ -1,14 +1,11 @@
 #include "screens/Music.h"
 
-#include "core/Json.h"
 #include "save/SaveGame.h"
+#include "ui/Volume.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QUrl>
-
-#include <algorithm>
-#include <cmath>
 
 namespace tuckery {
 
@@ -49,17 +46,12 @@ void Music::update()
         player_->stop();
         return;
     }
-    const double volume = std::clamp(Json::to_real(save->get_setting("music_volume"), 0.7), 0.0, 1.0);
-    output_->setVolume(linear_gain(volume_db(volume)));
+    output_->setVolume(Volume::of_setting("music_volume", DEFAULT_VOLUME));
     if (player_->playbackState() != QMediaPlayer::PlayingState) {
         player_->play();
     }
 }
 
 bool Music::playing() const { return player_ && player_->playbackState() == QMediaPlayer::PlayingState; }
-
-double Music::volume_db(double volume) { return 20.0 * std::log10(std::max(0.001, volume)); }
-
-float Music::linear_gain(double db) { return static_cast<float>(std::pow(10.0, db / 20.0)); }
 
 }  // namespace tuckery

@@ -16,6 +16,7 @@ class Music : public QObject {
 
 public:
     static constexpr const char* SOURCE = "qrc:/assets/audio/lounge_main.mp3";
+    static constexpr double DEFAULT_VOLUME = 0.7;
 
     explicit Music(QObject* parent = nullptr);
     ~Music() override;
@@ -29,11 +30,6 @@ public:
     bool playing() const;
     // Null until the stream is open.
     QMediaPlayer* player() const { return player_; }
-
-    // The volume setting (0 to 1) in decibels: 20 log10 of at least 0.001.
-    static double volume_db(double volume);
-    // Decibels as the linear gain that Qt's audio output takes.
-    static float linear_gain(double db);
 
 private:
     QMediaPlayer* player_ = nullptr;

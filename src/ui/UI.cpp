@@ -52,16 +52,6 @@ std::optional<double> number_in(const json& value)
     return number;
 }
 
-bool setting_on(std::string_view key)
-{
-    const SaveGame* save = SaveGame::instance();
-    if (!save) {
-        return false;
-    }
-    const json value = save->get_setting(key);
-    return value.is_boolean() && value.get<bool>();
-}
-
 }  // namespace
 
 const QFont& UI::heading_font()
@@ -141,6 +131,16 @@ void UI::haptic(bool strong)
         return;
     }
     Vibration::vibrate(strong ? HAPTIC_STRONG_MS : HAPTIC_WEAK_MS);
+}
+
+bool UI::setting_on(std::string_view key)
+{
+    const SaveGame* save = SaveGame::instance();
+    if (!save) {
+        return false;
+    }
+    const json value = save->get_setting(key);
+    return value.is_boolean() && value.get<bool>();
 }
 
 bool UI::motion_reduced() { return setting_on("reduce_motion"); }

@@ -70,6 +70,9 @@ public:
     static bool double_tap_place();
     // The player's reduce_motion setting; off without a save service.
     static bool motion_reduced();
+    // A true/false setting of the running save service: on only when stored as true (or its
+    // default is), off without a service.
+    static bool setting_on(std::string_view key);
 
     // Widget builders: each returns a new widget without a parent.
     static QLabel* label(const QString& text, int size = BODY, const Color& color = Palette::INK, bool heading = false);

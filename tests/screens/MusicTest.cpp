@@ -8,26 +8,6 @@
 namespace tuckery {
 namespace {
 
-struct VolumeCase {
-    double volume;
-    double db;
-    double gain;
-};
-
-class MusicVolume : public ::testing::TestWithParam<VolumeCase> {};
-
-TEST_P(MusicVolume, SettingBecomesDecibelsThenTheOutputsLinearGain)
-{
-    const VolumeCase c = GetParam();
-    EXPECT_NEAR(Music::volume_db(c.volume), c.db, 0.05);
-    EXPECT_NEAR(Music::linear_gain(Music::volume_db(c.volume)), c.gain, 1e-4);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, MusicVolume,
-                         ::testing::Values(VolumeCase{1.0, 0.0, 1.0}, VolumeCase{0.7, -3.1, 0.7},
-                                           VolumeCase{0.5, -6.02, 0.5}, VolumeCase{0.0, -60.0, 0.001},
-                                           VolumeCase{0.0005, -60.0, 0.001}));
-
 using MusicTest = testing::ShellFixture;
 
 TEST_F(MusicTest, FollowsTheMusicSwitchAndAlwaysHoldsTheLoungeStream)

@@ -17,6 +17,7 @@
 #include "ui/Slider.h"
 #include "ui/Switch.h"
 #include "ui/UI.h"
+#include "ui/Volume.h"
 
 #include <QAudioOutput>
 #include <QGraphicsOpacityEffect>
@@ -518,9 +519,9 @@ TEST_F(SettingsSheetTest, TheMusicVolumeFollowsTheSliderWhileItMoves)
     QAudioOutput* output = shell->music()->player()->audioOutput();
     const QPoint row(0, slider->height() / 2);
     QTest::mousePress(window(), Qt::LeftButton, {}, slider->mapTo(shell.get(), row + QPoint(qRound(slider->x_of(4)), 0)));
-    EXPECT_FLOAT_EQ(output->volume(), Music::linear_gain(Music::volume_db(0.2)));
+    EXPECT_FLOAT_EQ(output->volume(), Volume::linear_gain(Volume::decibels(0.2)));
     QTest::mouseMove(window(), slider->mapTo(shell.get(), row + QPoint(qRound(slider->x_of(15)), 0)));
-    EXPECT_FLOAT_EQ(output->volume(), Music::linear_gain(Music::volume_db(0.75)));
+    EXPECT_FLOAT_EQ(output->volume(), Volume::linear_gain(Volume::decibels(0.75)));
     QTest::mouseRelease(window(), Qt::LeftButton, {}, slider->mapTo(shell.get(), row + QPoint(qRound(slider->x_of(15)), 0)));
 }
 
