@@ -625,6 +625,25 @@ TEST_F(GameScreen, ADailyRoomOfAnotherDayIsAReplay)
     EXPECT_FALSE(save->daily_completed_today());
 }
 
+TEST_F(GameScreen, ASolvedDailyRoomRecordsAVisitOfItsCheckedInGuestOnly)
+{
+    start();
+    save->complete_room(room_id(0), 1);  // checks room 1's guest in, with no visit yet
+    const auto visits_on_disk = [this](int room_number) {
+        const std::string id = Json::to_text(Json::get(Guests::for_room(room_number), "id"));
+        return Json::to_int(Json::get(Json::get(Json::get(on_disk(), "guest_notes"), id), "visits"));
+    };
+    shell->show_screen(GAME);
+
+    game().start_daily(0, TODAY.toStdString());
+    solve_with_hints();
+    EXPECT_EQ(visits_on_disk(1), 1);
+
+    game().start_daily(5, TODAY.toStdString());
+    solve_with_hints();
+    EXPECT_EQ(visits_on_disk(6), 0);
+}
+
 TEST_F(GameScreen, FreePlayBuildsThirtyRoomsAndRecordsNothing)
 {
     play(0);
