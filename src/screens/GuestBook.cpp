@@ -120,7 +120,7 @@ void GuestBook::_build()
         holder->setContentsMargins(UI::MARGIN, 0, UI::MARGIN, 0);
         return holder;
     };
-    column->addWidget(inset(_build_title_row()));
+    column->addWidget(_build_title_row());
     column->addWidget(inset(_build_crumb_card()));
 
     status_label_ = UI::label(TAP_HINT, 10, Palette::MUTED);
@@ -156,9 +156,6 @@ QWidget* GuestBook::_build_title_row()
     QWidget* row = PageColumn::top_row(QStringLiteral("The Guest Book"), Qt::AlignLeft, &back);
     connect(back, &QPushButton::clicked, this, &GuestBook::back_pressed);
     auto* layout = static_cast<QHBoxLayout*>(row->layout());
-    // The book's rows line up on the screen margin, not the page column's inset.
-    layout->setContentsMargins(0, 0, 0, 0);
-
     progress_label_ = UI::label(QString(), 10, Palette::MUTED);
     progress_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     progress_label_->setWordWrap(false);

@@ -14,7 +14,7 @@ QWidget* PageColumn::top_row(const QString& title, Qt::Alignment title_alignment
 {
     auto* top = new QWidget;
     QHBoxLayout* row = UI::row(top, 10);
-    row->setContentsMargins(INSET, 0, INSET, 0);
+    row->setContentsMargins(UI::MARGIN, 0, UI::MARGIN, 0);
     KitButton* button = UI::round_button(QStringLiteral("assets/icons/arrow-left.svg"), BACK_SIZE);
     button->setFixedSize(BACK_SIZE, BACK_SIZE);
     button->setAccessibleName(QStringLiteral("Back"));

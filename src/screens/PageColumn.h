@@ -17,10 +17,11 @@ public:
 
     static constexpr int BACK_SIZE = 40;
     static constexpr int TITLE_SIZE = 22;
-    // Room at the sides of the page for the panels' shadows.
-    static constexpr int INSET = 6;
+    // Room below a page's last panel for its shadow; the sides keep the screen margin (UI::MARGIN).
+    static constexpr int BOTTOM_ROOM = 18;
 
-    // The top row; back receives the row's back button. A centred title stays centred on the row.
+    // The top row, inside the screen margin; back receives the row's back button. A centred title
+    // stays centred on the row.
     static QWidget* top_row(const QString& title, Qt::Alignment title_alignment, KitButton** back);
     // A borderless, see-through area over content that scrolls only vertically, by drags and the wheel.
     static QScrollArea* scroll_area(QWidget* content);

@@ -154,7 +154,7 @@ void Profile::_build()
 
     auto* content = new QWidget;
     QVBoxLayout* column = UI::column(content, 10);
-    column->setContentsMargins(PageColumn::INSET, 4, PageColumn::INSET, PageColumn::INSET * 3);
+    column->setContentsMargins(UI::MARGIN, 4, UI::MARGIN, PageColumn::BOTTOM_ROOM);
     column->addWidget(_build_identity());
     column->addWidget(_build_stats());
 
@@ -289,7 +289,7 @@ QWidget* Profile::_build_grids()
 QWidget* Profile::_build_actions()
 {
     const auto [actions, cancel, confirm] = button_pair({"Cancel", "Cancel the new look"}, {"Confirm", "Confirm the new look"}, ACTION_H);
-    actions->layout()->setContentsMargins(PageColumn::INSET, 4, PageColumn::INSET, 0);
+    actions->layout()->setContentsMargins(UI::MARGIN, 4, UI::MARGIN, 0);
     connect(cancel, &QPushButton::clicked, this, &Profile::_cancel);
     connect(confirm, &QPushButton::clicked, this, &Profile::_confirm);
     return actions;

@@ -28,7 +28,6 @@ constexpr int STATUS_SIZE = 10;
 constexpr int BUTTON_FONT = 15;
 constexpr QSize BUTTON_MIN = {100, 44};
 constexpr int CONTENT_SPACING = 6;
-constexpr int CONTENT_INSET = PageColumn::INSET;
 
 const QString SOLVED_TEXT = QStringLiteral("Everyone checked in. Nicely done.");
 const QString HINT_PLACED_TEXT = QStringLiteral("Crumb tapped the right room.");
@@ -173,7 +172,7 @@ QWidget* Rulebook::_build_content()
 {
     auto* content = new QWidget;
     QVBoxLayout* column = UI::column(content, CONTENT_SPACING);
-    column->setContentsMargins(CONTENT_INSET, 0, CONTENT_INSET, CONTENT_INSET * 3);
+    column->setContentsMargins(UI::MARGIN, 0, UI::MARGIN, PageColumn::BOTTOM_ROOM);
 
     column->addWidget(page_heading(QStringLiteral("Welcome to the Rat Hotel"), true));
     column->addWidget(page_body(WELCOME_TEXT));

@@ -34,7 +34,7 @@ constexpr int CHIP_LABEL_SIZE = 9;
 constexpr int CHIP = 42;
 constexpr int CHIP_STAR = 20;
 constexpr int CHIP_TIME_SIZE = 8;
-constexpr int CHIP_GAP = 6;
+constexpr int CHIP_GAP = 5;  // seven chips and their gaps fit inside the screen margins
 constexpr int GIFT_STAR = 22;
 constexpr int GIFT_SIZE = 12;
 constexpr int BUTTON_H = 44;
@@ -113,7 +113,7 @@ void Streak::_build()
 
     auto* content = new QWidget;
     QVBoxLayout* column = UI::column(content, 8);
-    column->setContentsMargins(PageColumn::INSET, 4, PageColumn::INSET, PageColumn::INSET * 3);
+    column->setContentsMargins(UI::MARGIN, 4, UI::MARGIN, PageColumn::BOTTOM_ROOM);
     column->addWidget(_build_header());
     column->addSpacing(6);
     column->addWidget(UI::heading(QStringLiteral("This week"), HEADING_SIZE));

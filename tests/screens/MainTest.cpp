@@ -389,6 +389,28 @@ TEST_F(MainTest, ScreensAndTheSheetFillTheCentredColumn)
     EXPECT_EQ(shell.screen(HOME)->geometry(), QRect(-20, 0, 360, 600));
 }
 
+TEST_F(MainTest, EveryPageScreenKeepsTheScreenMarginAtBothSides)
+{
+    Main& shell = start();
+    for (const QString key : {HOME, QStringLiteral("guest_book"), QStringLiteral("rules"), QStringLiteral("profile"),
+                              QStringLiteral("streak")}) {
+        shell.show_screen(key, false);
+        QWidget* screen = shell.screen(key);
+        QApplication::processEvents();
+        int leftmost = screen->width();
+        int rightmost = 0;
+        for (QWidget* part : screen->findChildren<QWidget*>()) {
+            if ((dynamic_cast<Panel*>(part) || qobject_cast<QAbstractButton*>(part)) && part->isVisibleTo(screen)) {
+                const QRect box(part->mapTo(screen, QPoint(0, 0)), part->size());
+                leftmost = std::min(leftmost, box.left());
+                rightmost = std::max(rightmost, box.right() + 1);
+            }
+        }
+        EXPECT_EQ(leftmost, UI::MARGIN) << key.toStdString();
+        EXPECT_EQ(rightmost, screen->width() - UI::MARGIN) << key.toStdString();
+    }
+}
+
 TEST_F(MainTest, ACalmNoticeShowsWhileProgressCannotBeSaved)
 {
     // A file where the data folder should be: every write fails, even for root.
