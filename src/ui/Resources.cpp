@@ -26,6 +26,15 @@ QString register_font(const QByteArray& bytes)
     return families.isEmpty() ? QString() : families.front();
 }
 
+// Names may hold emoji, which neither of our fonts draws: the colour emoji font comes next, ahead
+// of whatever the system would pick (often a monochrome one, or none at all).
+QFont with_emoji(const QString& family)
+{
+    QFont font;
+    font.setFamilies({family, QString::fromLatin1(Resources::EMOJI_FAMILY)});
+    return font;
+}
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
 // Qt before 6.7 shows only a variable font's default instance, so the build makes a static
 // instance per weight the game uses and embeds it next to the code (src/ui/FontInstances.cmake).
@@ -116,7 +125,7 @@ QFont Resources::variable_font(std::string_view path, int wght)
     if (family.isEmpty()) {
         return {};
     }
-    QFont font(family);
+    QFont font = with_emoji(family);
     font.setVariableAxis(QFont::Tag("wght"), static_cast<float>(wght));
     return font;
 #else
@@ -130,7 +139,7 @@ QFont Resources::variable_font(std::string_view path, int wght)
         }
         it = families.emplace(key, family).first;
     }
-    QFont font(it->second);
+    QFont font = with_emoji(it->second);
     // The instance declares this weight, so Qt picks it as it is and adds no fake bold.
     font.setWeight(static_cast<QFont::Weight>(wght));
     return font;

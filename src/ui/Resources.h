@@ -16,6 +16,9 @@ class Resources {
 public:
     Resources() = delete;
 
+    // The colour emoji font every font of the game falls back to (the distribution's package).
+    static constexpr const char* EMOJI_FAMILY = "Noto Color Emoji";
+
     // A null image or pixmap when the file is missing or not a picture.
     static QImage image(std::string_view path);
     static QPixmap pixmap(std::string_view path);
@@ -30,7 +33,8 @@ public:
     // Registers the font file once and gives its first family; empty when it cannot be loaded.
     static QString font_family(std::string_view path);
     // A font from a variable file at a weight of its "wght" axis: the axis set on Qt 6.7 and
-    // later, a static instance made at build time before. Default font when the file is missing.
+    // later, a static instance made at build time before; emoji from EMOJI_FAMILY. Default font
+    // when the file is missing.
     static QFont variable_font(std::string_view path, int wght);
 
     // The file's bytes from the store; empty when it is missing or unreadable.

@@ -112,6 +112,24 @@ TEST(Label, BreaksAWordTooLongForALineAlone)
     EXPECT_LT(label->minimumSizeHint().width(), 60);
 }
 
+// A name typed with an emoji shows the emoji in colour, in both fonts, not an empty box.
+TEST(Label, DrawsAnEmojiInColourInEitherFont)
+{
+    for (const bool heading : {false, true}) {
+        std::unique_ptr<QLabel> label(UI::label(QStringLiteral("🍀"), 40, Palette::INK, heading));
+        label->resize(80, 80);
+        const QImage shot = testing::render(*label);
+        int green = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                green += pixel.alpha() > 200 && pixel.green() > pixel.red() + 40 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(green, 100) << (heading ? "heading font" : "body font");
+    }
+}
+
 struct ScaleCase {
     double scale;
     int label_10;
