@@ -271,8 +271,8 @@ void GuestBook::refresh()
     }
     cards_ = built;
     UI::pass_scroll_input(grid_);
-    // The same cards take the same room, so the list can go back to where it was at once.
-    grid_layout_->activate();
+    // The list goes back to where it was at once, in the range of the cards as they are now.
+    scroll_->fit_content();
     scroll_->verticalScrollBar()->setValue(kept);
 }
 

@@ -7,6 +7,7 @@
 #include "screens/GuestCard.h"
 #include "ui/Overlay.h"
 #include "ui/SaveListener.h"
+#include "ui/ScrollArea.h"
 
 #include <QList>
 #include <QPointF>
@@ -20,7 +21,6 @@ class QGridLayout;
 class QHideEvent;
 class QLabel;
 class QMouseEvent;
-class QScrollArea;
 class QVBoxLayout;
 
 namespace tuckery {
@@ -62,7 +62,7 @@ public:
     // --- What the book shows -------------------------------------------------------------------
     QLabel* progress_label() const { return progress_label_; }
     QLabel* status_label() const { return status_label_; }
-    QScrollArea* scroll() const { return scroll_; }
+    ScrollArea* scroll() const { return scroll_; }
     QWidget* grid() const { return grid_; }
     const QList<GuestCard*>& cards() const { return cards_; }
     // Crumb's selected frame as drawn, and the frame's id.
@@ -104,7 +104,7 @@ private:
     std::string crumb_frame_id_;
     Picture* crumb_head_ = nullptr;
     QLabel* status_label_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
+    ScrollArea* scroll_ = nullptr;
     QWidget* grid_ = nullptr;
     QGridLayout* grid_layout_ = nullptr;
     QList<GuestCard*> cards_;

@@ -32,9 +32,9 @@ QWidget* PageColumn::top_row(const QString& title, Qt::Alignment title_alignment
     return top;
 }
 
-QScrollArea* PageColumn::scroll_area(QWidget* content)
+ScrollArea* PageColumn::scroll_area(QWidget* content)
 {
-    QScrollArea* area = UI::scroll_area(content);
+    ScrollArea* area = UI::scroll_area(content);
     KineticScroll::of(area);
     return area;
 }

@@ -4,12 +4,12 @@
 
 #include <QString>
 
-class QScrollArea;
 class QWidget;
 
 namespace tuckery {
 
 class KitButton;
+class ScrollArea;
 
 class PageColumn {
 public:
@@ -24,7 +24,7 @@ public:
     // stays centred on the row.
     static QWidget* top_row(const QString& title, Qt::Alignment title_alignment, KitButton** back);
     // A borderless, see-through area over content that scrolls only vertically, by drags and the wheel.
-    static QScrollArea* scroll_area(QWidget* content);
+    static ScrollArea* scroll_area(QWidget* content);
 };
 
 }  // namespace tuckery

@@ -12,7 +12,6 @@
 #include <QAccessible>
 #include <QBoxLayout>
 #include <QObject>
-#include <QScrollArea>
 #include <QVariant>
 #include <QWidget>
 
@@ -240,20 +239,7 @@ QWidget* UI::spacer(int height)
     return spacer;
 }
 
-QScrollArea* UI::scroll_area(QWidget* content)
-{
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    // Not a tab stop of its own: it draws no focus, and it scrolls to each control Tab reaches.
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->viewport()->setAutoFillBackground(false);
-    area->setWidget(content);
-    content->setAutoFillBackground(false);
-    return area;
-}
+ScrollArea* UI::scroll_area(QWidget* content) { return new ScrollArea(content); }
 
 Panel* UI::frame_panel(std::string_view id, int size)
 {

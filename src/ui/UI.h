@@ -8,6 +8,7 @@
 #include "ui/KitButton.h"
 #include "ui/Panel.h"
 #include "ui/Picture.h"
+#include "ui/ScrollArea.h"
 
 #include <QFont>
 #include <QLabel>
@@ -17,7 +18,6 @@
 #include <string_view>
 
 class QHBoxLayout;
-class QScrollArea;
 class QObject;
 class QVBoxLayout;
 class QWidget;
@@ -91,9 +91,9 @@ public:
     static Picture* icon(const QString& path, int size = 20, const Color& color = Palette::MUTED);
     static Panel* panel(const Color& color = Palette::PAPER, int radius = RADIUS, int margin = 16);
     static QWidget* spacer(int height = GAP);
-    // A borderless, see-through area over content that scrolls only vertically, without bars:
-    // the screens scroll by drags, the wheel and the keys.
-    static QScrollArea* scroll_area(QWidget* content);
+    // A borderless, see-through area over content that scrolls only vertically, without bars
+    // (ScrollArea): the screens scroll by drags, the wheel and the keys.
+    static ScrollArea* scroll_area(QWidget* content);
     // A profile frame drawn at size, at least size × size; unknown ids draw "plain".
     static Panel* frame_panel(std::string_view id, int size);
 

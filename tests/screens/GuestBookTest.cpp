@@ -113,6 +113,26 @@ public:
         release(from + by);
     }
 
+    // Every card's texts lie below its picture and inside the card, at their full height, and the
+    // list scrolled to its end shows the last card whole.
+    void expect_cards_fit_and_the_end_in_reach()
+    {
+        for (GuestCard* shown : book().cards()) {
+            const int picture_bottom = shown->findChildren<QWidget*>().first()->geometry().bottom();
+            const int inside_bottom = shown->contentsRect().bottom();
+            for (QLabel* text : shown->findChildren<QLabel*>()) {
+                EXPECT_GT(text->geometry().top(), picture_bottom) << text->text().toStdString();
+                EXPECT_LE(text->geometry().bottom(), inside_bottom) << text->text().toStdString();
+                EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().toStdString();
+            }
+        }
+        QScrollBar* bar = book().scroll()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        const QWidget* last = book().cards().last();
+        const int last_bottom = last->mapTo(book().scroll()->viewport(), QPoint(0, last->height())).y();
+        EXPECT_LE(last_bottom, book().scroll()->viewport()->height() - UI::GAP) << "the list's end is cut off";
+    }
+
     QStringList story_texts()
     {
         QStringList texts;
@@ -317,6 +337,69 @@ TEST_F(GuestBookTest, CardsShowTheNameAndRoleOrTheRoomThatChecksTheGuestIn)
     const QLabel* role = card("miso")->findChildren<QLabel*>().at(1);
     EXPECT_EQ(role->palette().color(QPalette::WindowText), QColor("#a84a18"));
     EXPECT_EQ(card("marlow")->accessibleName(), QStringLiteral("Locked guest: check in from Room 3"));
+}
+
+// When the largest text size is set: before the book is built, while it shows, or while another
+// screen shows (the settings sheet opens over the lobby and the game only).
+enum class SizeSet { before_building, while_shown, while_hidden };
+
+class AtTheLargestTextSize : public GuestBookTest, public ::testing::WithParamInterface<SizeSet> {};
+
+TEST_P(AtTheLargestTextSize, CardsGrowToFitTheirTextsAndTheListReachesTheLastOne)
+{
+    // The layouts settle over a few passes of the event loop, as in the running game.
+    const auto settle = [] {
+        for (int pass = 0; pass < 4; ++pass) {
+            QApplication::processEvents();
+        }
+    };
+    const SizeSet when = GetParam();
+    start();
+    if (when == SizeSet::before_building) {
+        save->set_setting("ui_scale", 1.3);
+        shell = std::make_unique<Main>();
+        shell->resize(WINDOW);
+        shell->show();
+    }
+    for (int room = 1; room <= 30; ++room) {
+        save->complete_room("room-" + std::to_string(room), room);
+    }
+    shell->show_screen(QStringLiteral("guest_book"));
+    settle();
+    if (when != SizeSet::before_building) {
+        if (when == SizeSet::while_hidden) {
+            shell->go_back();
+            settle();
+        }
+        save->set_setting("ui_scale", 1.3);
+        settle();
+        shell->show_screen(QStringLiteral("guest_book"));
+        settle();
+    }
+
+    expect_cards_fit_and_the_end_in_reach();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, AtTheLargestTextSize,
+                         ::testing::Values(SizeSet::before_building, SizeSet::while_shown, SizeSet::while_hidden),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case SizeSet::before_building: return "SetBeforeTheBookIsBuilt";
+                             case SizeSet::while_shown: return "SetWhileTheBookShows";
+                             default: return "SetWhileAnotherScreenShows";
+                             }
+                         });
+
+TEST_F(GuestBookTest, ARefreshThatGrowsTheCardsPutsTheListsEndInReachAtOnce)
+{
+    start();
+    save->set_setting("ui_scale", 1.3);
+    shell->show_screen(QStringLiteral("guest_book"));
+    QApplication::processEvents();
+    for (int room = 1; room <= 30; ++room) {
+        save->complete_room("room-" + std::to_string(room), room);  // each refreshes the book
+    }
+    expect_cards_fit_and_the_end_in_reach();
 }
 
 TEST_F(GuestBookTest, ALockedCardVeilsItsFaintThumbnail)

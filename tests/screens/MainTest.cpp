@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QAbstractButton>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QSet>
 
 namespace tuckery {
@@ -163,6 +164,49 @@ TEST_F(MainTest, TabGoesRoundTheOpenSheetWithoutLeavingIt)
         EXPECT_EQ(tab(shell), first) << mode.toStdString();
         shell.close_settings();
     }
+}
+
+// Whether the control with the keys lies wholly inside the scrolled list holding it, if any.
+::testing::AssertionResult in_sight(const QWidget* focused)
+{
+    for (const QWidget* up = focused->parentWidget(); up; up = up->parentWidget()) {
+        if (const auto* list = qobject_cast<const QScrollArea*>(up)) {
+            const QRect seen = list->viewport()->rect();
+            const QRect box(focused->mapTo(list->viewport(), QPoint(0, 0)), focused->size());
+            if (seen.contains(box)) {
+                return ::testing::AssertionSuccess();
+            }
+            return ::testing::AssertionFailure() << text_of(focused).toStdString() << " "
+                                                 << focused->accessibleName().toStdString() << " at y "
+                                                 << box.top() << " of a list " << seen.height() << " tall";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(MainTest, TabAndShiftTabKeepTheFocusedControlInSightOnEveryScrolledList)
+{
+    Main& shell = start();
+    for (int room = 1; room <= 12; ++room) {
+        save->complete_room("room-" + std::to_string(room), room);  // cards the keys can reach
+    }
+    const auto walk = [&](QWidget* root, const std::string& where) {
+        const qsizetype stops = UI::tab_stops(root).size();
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            // Twice round, so the walk also comes into each list from outside it, at both ends.
+            for (qsizetype step = 0; step < 2 * stops + 2; ++step) {
+                ASSERT_TRUE(in_sight(tab(shell, key))) << where << (key == Qt::Key_Tab ? " Tab " : " Shift+Tab ") << step;
+            }
+        }
+    };
+    for (const QString key : {QStringLiteral("guest_book"), QStringLiteral("rules"), QStringLiteral("profile"),
+                              QStringLiteral("streak")}) {
+        shell.show_screen(key, false);
+        QApplication::processEvents();
+        walk(shell.screen(key), key.toStdString());
+    }
+    shell.open_settings(HOME);
+    walk(shell.settings_sheet(), "settings");
 }
 
 TEST_F(MainTest, TheLobbyStartsOnItsMainButtonAndTabsOnToTheButtonsBelowIt)
