@@ -37,6 +37,8 @@ void AppWindow::set_up_application()
 {
     QApplication::setApplicationName(QStringLiteral("Tuckery"));
     QApplication::setOrganizationName(QStringLiteral("Tuckery"));
+    // Lets desktops match the window to its installed entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tuckery.Tuckery"));
     QApplication::setApplicationVersion(QString::fromUtf8(Version::BUILD_LABEL.data(), Version::BUILD_LABEL.size()));
     QtLog::install();
     ResourceStore::set_backend(std::make_shared<QtResourceStore>());
