@@ -13,6 +13,8 @@
 namespace tuckery {
 
 class ElidedButton : public KitButton {
+    Q_OBJECT
+
 public:
     ElidedButton(const QString& text, const Look& look, QWidget* parent = nullptr);
 

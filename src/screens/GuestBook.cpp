@@ -54,6 +54,8 @@ QLabel* left_label(const QString& text, int size, const Color& color)
 // A soft fade of the panel's cream over the bottom of a scrolling area while more lies below,
 // so a story that runs past the fold says so. It takes no pointer input.
 class MoreBelow final : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int HEIGHT = 28;
     // Less than this left below is only the area's bottom margin, not more to read.
@@ -454,3 +456,5 @@ bool GuestBook::eventFilter(QObject* watched, QEvent* event)
 }
 
 }  // namespace tuckery
+
+#include "GuestBook.moc"

@@ -29,6 +29,8 @@ Color color_of(const QColor& color) { return {color.redF(), color.greenF(), colo
 QString text_of(const json& guest, const char* key) { return QString::fromStdString(Json::to_text(Json::get(guest, key))); }
 
 class CardPortrait final : public QWidget {
+    Q_OBJECT
+
 public:
     CardPortrait(std::string path, bool locked, QColor accent, PictureCache& pictures)
         : path_(std::move(path)), locked_(locked), accent_(accent), pictures_(pictures)
@@ -169,3 +171,5 @@ void GuestCard::mouseMoveEvent(QMouseEvent* event) { _forward(Input::Move, event
 void GuestCard::mouseReleaseEvent(QMouseEvent* event) { _forward(Input::Release, event); }
 
 }  // namespace tuckery
+
+#include "GuestCard.moc"

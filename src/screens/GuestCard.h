@@ -33,6 +33,8 @@ private:
 };
 
 class GuestCard final : public Panel {
+    Q_OBJECT
+
 public:
     static constexpr int MIN_WIDTH = 105;
     static constexpr int MIN_HEIGHT = 148;

@@ -10,6 +10,8 @@
 namespace tuckery {
 
 class NameLimit : public QValidator {
+    Q_OBJECT
+
 public:
     explicit NameLimit(int max_chars, QObject* parent = nullptr);
 

@@ -17,6 +17,8 @@ class Panel;
 class Picture;
 
 class ProfileCard : public KitButton {
+    Q_OBJECT
+
 public:
     static constexpr QSize SIZE = {148, 92};
     static constexpr int BADGE = 46;

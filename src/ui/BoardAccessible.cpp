@@ -23,8 +23,7 @@ BoardAccessible::Listener& listener()
 
 QAccessibleInterface* board_factory(const QString&, QObject* object)
 {
-    // BoardWidget carries no meta-object of its own, so it is told apart by its type.
-    if (auto* board = dynamic_cast<BoardWidget*>(object)) {
+    if (auto* board = qobject_cast<BoardWidget*>(object)) {
         return new BoardAccessible(board);
     }
     return nullptr;

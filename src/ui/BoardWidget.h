@@ -23,6 +23,8 @@ namespace tuckery {
 class SaveGame;
 
 class BoardWidget : public QWidget {
+    Q_OBJECT
+
 public:
     explicit BoardWidget(QWidget* parent = nullptr);
     ~BoardWidget() override;

@@ -21,6 +21,8 @@ constexpr const char* SHADOW_PAINTER = "tuckery_shadow";
 // Shown whenever its host is; it draws only while the box would be visible, since a box that is
 // hidden before its window first shows never reports it.
 class ShadowPainter final : public QWidget {
+    Q_OBJECT
+
 public:
     ShadowPainter(QWidget* host, QWidget* box, QColor color, int size, int radius)
         : QWidget(host), box_(box), color_(color), size_(size), radius_(radius)
@@ -206,3 +208,5 @@ void BoxShadow::_follow()
 }
 
 }  // namespace tuckery
+
+#include "BoxShadow.moc"

@@ -32,6 +32,8 @@ QAbstractScrollArea* area_holding(QWidget* widget)
 // travels up from the widget under the pointer through its parents; each event is handled at the
 // first watched widget it reaches.
 class PassFilter final : public QObject {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 
@@ -188,3 +190,5 @@ void DragScroll::unwatch(QWidget* widget)
 bool DragScroll::watches(const QWidget* widget) { return widget->property(PASSES).toBool(); }
 
 }  // namespace tuckery
+
+#include "DragScroll.moc"

@@ -13,6 +13,8 @@
 namespace tuckery {
 
 class FrameClock : public QObject {
+    Q_OBJECT
+
 public:
     using Callback = std::function<void(double elapsed_seconds)>;
     using Id = int;

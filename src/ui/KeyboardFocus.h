@@ -12,6 +12,8 @@ class QWidget;
 namespace tuckery {
 
 class KeyboardFocus final : public QObject {
+    Q_OBJECT
+
 public:
     // Starts watching the application's input, once; later calls do nothing.
     static void watch();

@@ -13,6 +13,8 @@
 namespace tuckery {
 
 class KitButton : public QPushButton {
+    Q_OBJECT
+
 public:
     struct Look {
         BoxStyle box;  // box.fill is the normal fill

@@ -11,6 +11,8 @@ class QTextLayout;
 namespace tuckery {
 
 class Label : public QLabel {
+    Q_OBJECT
+
 public:
     explicit Label(const QString& text, QWidget* parent = nullptr);
 

@@ -16,6 +16,8 @@ class QPainter;
 namespace tuckery {
 
 class MiniDiagram : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int SIZE = 5;
     static constexpr std::array<std::array<int, SIZE>, SIZE> REGIONS = {{

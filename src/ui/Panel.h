@@ -9,6 +9,8 @@
 namespace tuckery {
 
 class Panel : public QFrame {
+    Q_OBJECT
+
 public:
     explicit Panel(const BoxStyle& style, QWidget* parent = nullptr);
 

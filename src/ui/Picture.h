@@ -13,6 +13,8 @@
 namespace tuckery {
 
 class Picture : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Picture(std::string_view path, QWidget* parent = nullptr);
 

@@ -15,6 +15,8 @@ class QPainter;
 namespace tuckery {
 
 class RatPortrait : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr Color FUR = Color::hex(0x96704f);
     static constexpr Color DARK_FUR = Color::hex(0x7d5b3f);

@@ -8,6 +8,8 @@
 namespace tuckery {
 
 class Slider : public QAbstractSlider {
+    Q_OBJECT
+
 public:
     static constexpr int HANDLE = 22;
     static constexpr int GROOVE = 6;

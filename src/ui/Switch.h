@@ -7,6 +7,8 @@
 namespace tuckery {
 
 class Switch : public QAbstractButton {
+    Q_OBJECT
+
 public:
     static constexpr int TRACK_W = 46;
     static constexpr int TRACK_H = 26;
