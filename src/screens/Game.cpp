@@ -3,19 +3,16 @@
 #include "collections/Guests.h"
 #include "content/FreePlay.h"
 #include "content/Levels.h"
-#include "core/Clock.h"
-#include "core/ResourceStore.h"
 #include "core/Rules.h"
 #include "save/SaveGame.h"
 #include "screens/LegendChip.h"
+#include "screens/RoomClock.h"
+#include "screens/WinPanel.h"
 #include "ui/BoardWidget.h"
 #include "ui/KitButton.h"
 #include "ui/MiniDiagram.h"
 #include "ui/OneShot.h"
-#include "ui/Overlay.h"
 #include "ui/Panel.h"
-#include "ui/Picture.h"
-#include "ui/RatPortrait.h"
 #include "ui/UI.h"
 
 #include <QApplication>
@@ -50,22 +47,6 @@ constexpr int STATUS_MIN_H = 26;
 constexpr int ACTION_H = 48;
 constexpr int ACTION_FONT = 17;
 
-constexpr Color WIN_SCRIM = {0.18, 0.12, 0.08, 0.48};
-constexpr int WIN_RADIUS = 26;
-constexpr int WIN_MARGIN = 18;
-constexpr int WIN_MIN_W = 320;
-constexpr int WIN_HEAD = 110;
-constexpr int WIN_TITLE_SIZE = 26;
-constexpr int WIN_DETAIL_SIZE = 13;
-constexpr int WIN_LINE_SIZE = 12;
-constexpr int GUEST_THUMB = 42;
-constexpr int GUEST_TEXT_SIZE = 11;
-constexpr int GUEST_LABEL_MIN_W = 190;
-constexpr int GUEST_BOOK_H = 42;
-constexpr int GUEST_BOOK_FONT = 15;
-
-constexpr const char* MASCOT_HEAD = "art/crumb_head.png";
-
 struct RuleChip {
     const char* caption;
     const char* diagram;
@@ -76,8 +57,6 @@ constexpr std::array<RuleChip, 3> RULE_CHIPS = {{
     {"No touching", "touch"},
 }};
 
-QString text_of(const json& value) { return QString::fromStdString(Json::to_text(value)); }
-
 // Flags of a stored snapshot: true/false, or a number that is not zero.
 bool flag_of(const json& value)
 {
@@ -86,8 +65,6 @@ bool flag_of(const json& value)
     }
     return value.is_number() && Json::to_real(value) != 0.0;
 }
-
-std::int64_t now_ms() { return Clock::now().monotonic_ms(); }
 
 json setting(const SaveGame* save, std::string_view key)
 {
@@ -133,9 +110,6 @@ Game::Game(QWidget* parent) : QWidget(parent)
     }
     levels_ = campaign_;
     _build();
-    clock_timer_.setSingleShot(true);
-    clock_timer_.setTimerType(Qt::PreciseTimer);  // a coarse timer may read a second late
-    connect(&clock_timer_, &QTimer::timeout, this, &Game::_clock_step);
 
     Board& board = board_->board();
     board.changed.connect([this] { _on_changed(); });
@@ -188,7 +162,11 @@ void Game::_build()
     connect(hint_button_, &QPushButton::clicked, this, [this] { _hint(); });
     column->addWidget(actions);
 
-    _build_overlay();
+    // The veil covers the whole window, not just the screen's column, so it lies on the screen's
+    // parent when there is one; it still shows only while this screen does.
+    win_ = new WinPanel(parentWidget() ? parentWidget() : this, SIDE_MARGIN);
+    connect(win_, &WinPanel::next_pressed, this, [this] { _next(); });
+    connect(win_, &WinPanel::guest_book_pressed, this, &Game::guest_book_pressed);
 }
 
 QWidget* Game::_build_top_bar()
@@ -214,11 +192,12 @@ QWidget* Game::_build_top_bar()
     guest_count_ = UI::label(QStringLiteral("0 / 8"), TOP_BAR_SMALL, Palette::MUTED);
     guest_count_->setObjectName(QStringLiteral("guest_count"));
     guest_count_->setWordWrap(false);
-    clock_label_ = UI::label(QStringLiteral("00:00"), TOP_BAR_SMALL, Palette::MUTED);
-    clock_label_->setObjectName(QStringLiteral("clock"));
-    clock_label_->setWordWrap(false);
+    QLabel* clock_label = UI::label(QStringLiteral("00:00"), TOP_BAR_SMALL, Palette::MUTED);
+    clock_label->setObjectName(QStringLiteral("clock"));
+    clock_label->setWordWrap(false);
+    clock_ = new RoomClock(clock_label, this, [this] { return room_started_ && !ui_paused_ && !win_shown_; });
     count_row->addWidget(guest_count_);
-    count_row->addWidget(clock_label_);
+    count_row->addWidget(clock_label);
     lines->addWidget(counts);
     row->addWidget(middle, 1);
 
@@ -238,76 +217,6 @@ QWidget* Game::_build_rule_strip()
         row->addWidget(rule_chip(rule), 1);
     }
     return rule_strip_;
-}
-
-void Game::_build_overlay()
-{
-    // The veil covers the whole window, not just the screen's column, so it lies on the screen's
-    // parent when there is one; it still shows only while this screen does.
-    QWidget* host = parentWidget() ? parentWidget() : this;
-    overlay_ = new Overlay(host, Overlay::Look{.scrim = WIN_SCRIM,
-                                               .panel = Palette::CREAM,
-                                               .radius = WIN_RADIUS,
-                                               .margin = WIN_MARGIN,
-                                               .spacing = 8,
-                                               .closes_on_scrim = false});
-    overlay_->setObjectName(QStringLiteral("overlay"));
-    overlay_->panel()->setMinimumWidth(WIN_MIN_W);
-    if (host != this) {
-        host->installEventFilter(this);  // the panel's widest follows the window
-    }
-    QVBoxLayout* content = overlay_->content();
-
-    QWidget* head = nullptr;
-    if (ResourceStore::exists(MASCOT_HEAD)) {
-        head = new Picture(MASCOT_HEAD);
-        UI::set_pointer_mode(head, UI::PointerMode::Ignore);
-    } else {
-        head = new RatPortrait;
-    }
-    head->setFixedSize(WIN_HEAD, WIN_HEAD);
-    content->addWidget(head, 0, Qt::AlignHCenter);
-
-    win_title_ = UI::heading(QString(), WIN_TITLE_SIZE);
-    win_title_->setObjectName(QStringLiteral("win_title"));
-    content->addWidget(win_title_);
-    win_detail_ = UI::label(QString(), WIN_DETAIL_SIZE, Palette::MUTED);
-    win_detail_->setObjectName(QStringLiteral("win_detail"));
-    content->addWidget(win_detail_);
-    content->addWidget(UI::label(QStringLiteral("Sweet dreams, little guests."), WIN_LINE_SIZE, Palette::MUTED));
-
-    new_guest_row_ = new QWidget;
-    new_guest_row_->setObjectName(QStringLiteral("new_guest_row"));
-    QHBoxLayout* guest_row = UI::row(new_guest_row_, 10);
-    guest_row->setAlignment(Qt::AlignCenter);
-    new_guest_thumb_ = new Picture("");
-    new_guest_thumb_->setFixedSize(GUEST_THUMB, GUEST_THUMB);
-    UI::set_pointer_mode(new_guest_thumb_, UI::PointerMode::Ignore);
-    guest_row->addWidget(new_guest_thumb_);
-    new_guest_label_ = UI::left_aligned(UI::label(QString(), GUEST_TEXT_SIZE, Palette::INK));
-    new_guest_label_->setObjectName(QStringLiteral("new_guest_label"));
-    new_guest_label_->setMinimumWidth(GUEST_LABEL_MIN_W);
-    guest_row->addWidget(new_guest_label_);
-    new_guest_row_->hide();
-    content->addWidget(new_guest_row_);
-
-    story_label_ = UI::label(QString(), GUEST_TEXT_SIZE, Palette::MUTED);
-    story_label_->setObjectName(QStringLiteral("story_label"));
-    story_label_->hide();
-    content->addWidget(story_label_);
-
-    content->addSpacing(4);
-    win_next_ = UI::button(QStringLiteral("Next room"), true, ACTION_H);
-    win_next_->setObjectName(QStringLiteral("win_next"));
-    win_next_->setAccessibleName(win_next_->text());
-    UI::set_font_size(win_next_, ACTION_FONT);
-    connect(win_next_, &QPushButton::clicked, this, [this] { _next(); });
-    content->addWidget(win_next_);
-
-    KitButton* guest_book = named(UI::button(QStringLiteral("Guest Book"), false, GUEST_BOOK_H), QStringLiteral("Guest Book"));
-    UI::set_font_size(guest_book, GUEST_BOOK_FONT);
-    connect(guest_book, &QPushButton::clicked, this, [this] { Q_EMIT guest_book_pressed(); });
-    content->addWidget(guest_book);
 }
 
 // --- Operations for the shell --------------------------------------------------------------------
@@ -330,7 +239,7 @@ void Game::start_level(int index, bool daily, const std::string& key, bool free)
     current_level_id_ = Json::to_text(Json::get(room, "id"));
 
     room_started_ = true;
-    _set_time(0);
+    clock_->set_time(0);
 
     board_->board().set_level(room);
 
@@ -340,8 +249,7 @@ void Game::start_level(int index, bool daily, const std::string& key, bool free)
                                       : QStringLiteral("Room %1").arg(number));
 
     _clear_win();
-    new_guest_row_->hide();
-    story_label_->hide();
+    win_->hide_new_guest();
 
     const std::string level = difficulty(save_);
     rule_strip_->setVisible(level == "easy" || level == "zen" || daily_mode_ || level_index_ < 3);
@@ -389,7 +297,7 @@ json Game::snapshot() const
     state["daily_key"] = daily_key_;
     state["free_mode"] = free_mode_;
     state["free_seed"] = free_seed_;
-    state["elapsed_ms"] = elapsed_ms_;
+    state["elapsed_ms"] = clock_->elapsed_ms();
     return state;
 }
 
@@ -416,7 +324,7 @@ bool Game::restore(const json& snapshot)
     if (!taken) {
         return false;
     }
-    _set_time(std::max<std::int64_t>(0, Json::to_int64(Json::get(snapshot, "elapsed_ms"))));
+    clock_->set_time(std::max<std::int64_t>(0, Json::to_int64(Json::get(snapshot, "elapsed_ms"))));
     return true;
 }
 
@@ -430,7 +338,7 @@ void Game::save_board()
     if (restoring_ || win_shown_ || !save_) {
         return;
     }
-    _refresh_clock();
+    clock_->refresh();
     save_->save_board(board_mode(), snapshot());
 }
 
@@ -444,10 +352,10 @@ void Game::clear_saved_board()
 void Game::set_ui_paused(bool value)
 {
     if (value) {
-        _take_time();  // the display stands still from here
+        clock_->take_time();  // the display stands still from here
     }
     ui_paused_ = value;
-    _follow_clock();
+    clock_->follow();
 }
 
 void Game::restart_room()
@@ -458,11 +366,9 @@ void Game::restart_room()
 
 void Game::hide_win() { _clear_win(); }
 
-QString Game::clock_text(std::int64_t ms)
-{
-    const std::int64_t seconds = std::max<std::int64_t>(0, ms) / 1000;
-    return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
+Overlay* Game::overlay() const { return win_; }
+
+std::int64_t Game::elapsed_ms() const { return clock_->elapsed_ms(); }
 
 // --- Board signals -------------------------------------------------------------------------------
 
@@ -487,54 +393,40 @@ void Game::_on_solved()
     if (win_shown_) {
         return;
     }
-    _refresh_clock();
+    clock_->refresh();
     win_shown_ = true;
     const unsigned serial = ++win_serial_;
-    _follow_clock();
+    clock_->follow();
     UI::haptic(true);
     clear_saved_board();
     _set_status(QStringLiteral("Everyone checked in."), Palette::INK);
     _mark_legend();
 
-    new_guest_row_->hide();
-    story_label_->hide();
-    const QString clock = clock_text(elapsed_ms_);
+    win_->hide_new_guest();
+    const std::int64_t elapsed = clock_->elapsed_ms();
+    const QString clock = RoomClock::format(elapsed);
     const int number = level_index_ + 1;
     if (daily_mode_) {
-        const bool extended = save_ && save_->complete_daily(daily_key_, static_cast<int>(elapsed_ms_ / 1000));
+        const bool extended = save_ && save_->complete_daily(daily_key_, static_cast<int>(elapsed / 1000));
         _story_visit(number);
         const int streak = save_ ? save_->daily_streak() : 0;
         const QString streak_text = QStringLiteral("%1 %2").arg(streak).arg(streak == 1 ? QStringLiteral("day") : QStringLiteral("days"));
-        win_title_->setText(QStringLiteral("Daily room complete!"));
-        win_detail_->setText(extended ? QStringLiteral("Streak: ") + streak_text
-                                      : QStringLiteral("Replay · ") + streak_text + QStringLiteral(" · ") + clock);
-        win_next_->setText(QStringLiteral("Back to lobby"));
+        win_->set_result(QStringLiteral("Daily room complete!"),
+                         extended ? QStringLiteral("Streak: ") + streak_text
+                                  : QStringLiteral("Replay · ") + streak_text + QStringLiteral(" · ") + clock,
+                         QStringLiteral("Back to lobby"));
     } else if (free_mode_) {
-        win_title_->setText(QStringLiteral("Free room complete!"));
-        win_detail_->setText(QStringLiteral("No progress saved · %1").arg(clock));
-        win_next_->setText(QStringLiteral("Next room"));
+        win_->set_result(QStringLiteral("Free room complete!"), QStringLiteral("No progress saved · %1").arg(clock),
+                         QStringLiteral("Next room"));
     } else {
-        win_title_->setText(QStringLiteral("Everyone checked in!"));
-        win_detail_->setText(QStringLiteral("Room %1 · %2").arg(number).arg(clock));
-        win_next_->setText(QStringLiteral("Next room"));
+        win_->set_result(QStringLiteral("Everyone checked in!"), QStringLiteral("Room %1 · %2").arg(number).arg(clock),
+                         QStringLiteral("Next room"));
         const std::string unlocked = save_ ? save_->complete_room(current_level_id_, number) : std::string();
         json guest = _story_visit(number);
         if (!unlocked.empty()) {
-            if (guest.empty()) {
-                guest = Guests::by_id(unlocked);
-            }
-            new_guest_label_->setText(QStringLiteral("New guest: %1 the %2")
-                                          .arg(text_of(Json::get(guest, "name")), text_of(Json::get(guest, "role"))));
-            new_guest_thumb_->set_path(Guests::portrait(unlocked, "thumbs"));
-            new_guest_row_->show();
-            const json& stories = Json::get(guest, "stories");
-            if (stories.is_array() && !stories.empty()) {
-                story_label_->setText(text_of(stories[0]));
-                story_label_->show();
-            }
+            win_->show_new_guest(guest.empty() ? Guests::by_id(unlocked) : guest, unlocked);
         }
     }
-    win_next_->setAccessibleName(win_next_->text());
 
     OneShot::after(this, WIN_DELAY_MS, [this, serial] {
         if (win_shown_ && serial == win_serial_) {
@@ -558,27 +450,18 @@ json Game::_story_visit(int room_number)
 void Game::_open_win()
 {
     if (isVisible()) {
-        _fit_win_panel();
-        overlay_->open();
+        win_->open_fitted();
     } else {
         win_parked_ = true;  // the wait ended while another screen shows
     }
-}
-
-// As wide as the window allows, less the screen's side margins: a large text scale keeps the
-// title on one line where it can, and a long story line wraps instead of running off.
-void Game::_fit_win_panel()
-{
-    const int room = overlay_->parentWidget() ? overlay_->parentWidget()->width() - 2 * SIDE_MARGIN : WIN_MIN_W;
-    overlay_->panel()->setMaximumWidth(std::max(WIN_MIN_W, room));
 }
 
 void Game::_clear_win()
 {
     win_shown_ = false;
     win_parked_ = false;
-    overlay_->close();
-    _follow_clock();
+    win_->close();
+    clock_->follow();
 }
 
 // --- Buttons and keys ----------------------------------------------------------------------------
@@ -620,7 +503,7 @@ bool Game::_hint_key(const QKeyEvent* event)
     if (event->key() != Qt::Key_H || (event->modifiers() & CHORDS) || event->isAutoRepeat()) {
         return false;
     }
-    if (overlay_->is_open() || ui_paused_) {
+    if (win_->is_open() || ui_paused_) {
         return true;  // taken, so nothing beneath acts on it either
     }
     _hint();
@@ -636,9 +519,6 @@ void Game::keyPressEvent(QKeyEvent* event)
 
 bool Game::eventFilter(QObject* watched, QEvent* event)
 {
-    if (overlay_ && watched == overlay_->parentWidget() && event->type() == QEvent::Resize) {
-        _fit_win_panel();
-    }
     if (watched == board_ && event->type() == QEvent::KeyPress && _hint_key(static_cast<QKeyEvent*>(event))) {
         return true;
     }
@@ -709,71 +589,7 @@ void Game::_mark_legend()
 void Game::_read_clock_settings()
 {
     const json timer = setting(save_, "show_timer");
-    clock_shown_ = (!timer.is_boolean() || timer.get<bool>()) && difficulty(save_) != "zen";
-    clock_label_->setVisible(clock_shown_);
-    _follow_clock();
-}
-
-bool Game::_clock_running() const { return room_started_ && !ui_paused_ && !win_shown_ && isVisible(); }
-
-// The room's time now, while its clock runs; a paused, hidden or won room keeps its last time.
-void Game::_take_time()
-{
-    if (room_started_ && !ui_paused_ && !win_shown_) {
-        elapsed_ms_ = now_ms() - started_at_;
-    }
-}
-
-void Game::_refresh_clock()
-{
-    if (!_clock_running()) {
-        return;
-    }
-    _take_time();
-    _show_time(elapsed_ms_);
-}
-
-// The room's time reads elapsed from now on. A running clock's next step moves with it, to the
-// following whole second of the new time.
-void Game::_set_time(std::int64_t elapsed)
-{
-    elapsed_ms_ = elapsed;
-    started_at_ = now_ms() - elapsed;
-    _show_time(elapsed);
-    clock_timer_.stop();
-    _follow_clock();
-}
-
-// The label is set only when its text would change.
-void Game::_show_time(std::int64_t ms)
-{
-    const std::int64_t seconds = std::max<std::int64_t>(0, ms) / 1000;
-    if (seconds != shown_seconds_) {
-        shown_seconds_ = seconds;
-        clock_label_->setText(clock_text(ms));
-    }
-}
-
-// The label only changes at whole seconds, so the clock wakes then and not at every frame. It
-// runs only while a shown clock runs: an idle screen, or one without a clock, takes no time, and
-// the time is then taken when it is needed (a move, a solve, a pause).
-void Game::_follow_clock()
-{
-    if (!(clock_shown_ && _clock_running())) {
-        clock_timer_.stop();
-        return;
-    }
-    if (!clock_timer_.isActive()) {
-        const std::int64_t into_second = std::max<std::int64_t>(0, now_ms() - started_at_) % 1000;
-        clock_timer_.start(static_cast<int>(1000 - into_second));
-    }
-}
-
-void Game::_clock_step()
-{
-    _refresh_clock();
-    clock_timer_.stop();  // set again for the next whole second
-    _follow_clock();
+    clock_->set_shown((!timer.is_boolean() || timer.get<bool>()) && difficulty(save_) != "zen");
 }
 
 // Focus given to the screen itself (the shell showing it, a press beside the board) lands on the
@@ -793,19 +609,19 @@ void Game::showEvent(QShowEvent* event)
             _open_win();
         }
     }
-    _follow_clock();
+    clock_->follow();
 }
 
 void Game::hideEvent(QHideEvent* event)
 {
-    _take_time();
+    clock_->take_time();
     QWidget::hideEvent(event);
     // Another screen in front (the Guest Book from the overlay): the overlay waits for our return.
-    if (overlay_->parentWidget() != this && overlay_->is_open()) {
-        overlay_->close();
+    if (win_->parentWidget() != this && win_->is_open()) {
+        win_->close();
         win_parked_ = true;
     }
-    _follow_clock();
+    clock_->follow();
 }
 
 }  // namespace tuckery

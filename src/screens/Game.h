@@ -8,7 +8,6 @@
 #include "ui/SaveListener.h"
 
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -23,8 +22,9 @@ class BoardWidget;
 class KitButton;
 class LegendChip;
 class Overlay;
-class Picture;
+class RoomClock;
 class SaveGame;
+class WinPanel;
 
 class Game : public QWidget {
     Q_OBJECT
@@ -57,8 +57,9 @@ public:
     void hide_win();
 
     // The win overlay; the shell reads whether it shows.
-    Overlay* overlay() const { return overlay_; }
+    Overlay* overlay() const;
     BoardWidget* board_widget() const { return board_; }
+    RoomClock* clock() const { return clock_; }
 
     // --- What the screen holds now ------------------------------------------------------------
     int level_index() const { return level_index_; }
@@ -67,19 +68,11 @@ public:
     const std::string& daily_key() const { return daily_key_; }
     bool free_mode() const { return free_mode_; }
     std::int64_t free_seed() const { return free_seed_; }
-    std::int64_t elapsed_ms() const { return elapsed_ms_; }
+    std::int64_t elapsed_ms() const;
     bool win_shown() const { return win_shown_; }
     bool ui_paused() const { return ui_paused_; }
     // "campaign", "daily" or "free": the key of this mode's saved board.
     std::string board_mode() const;
-
-    // "%02d:%02d" of whole minutes and seconds; minutes are not capped.
-    static QString clock_text(std::int64_t ms);
-
-    // The clock's step: brings its label up to date. Its timer runs it at each whole second of
-    // the room's time, only while a shown clock runs; tests run it after moving their clock.
-    void _clock_step();
-    const QTimer& clock_timer() const { return clock_timer_; }
 
 Q_SIGNALS:
     void back_pressed();
@@ -97,7 +90,6 @@ private:
     void _build();
     QWidget* _build_top_bar();
     QWidget* _build_rule_strip();
-    void _build_overlay();
 
     // Board signals.
     void _on_changed();
@@ -116,18 +108,10 @@ private:
     void _refresh_count();
     json _story_visit(int room_number);
     void _open_win();
-    void _fit_win_panel();
     void _clear_win();
     void _make_free_list(std::int64_t seed);
 
-    // The clock: settings, its timer, and the time as last refreshed.
     void _read_clock_settings();
-    bool _clock_running() const;
-    void _take_time();
-    void _set_time(std::int64_t elapsed);
-    void _refresh_clock();
-    void _show_time(std::int64_t ms);
-    void _follow_clock();
 
     json campaign_ = json::array();
     json levels_ = json::array();
@@ -139,18 +123,13 @@ private:
     std::string daily_key_;
     bool free_mode_ = false;
     std::int64_t free_seed_ = 0;
-    std::int64_t started_at_ = 0;
     // A monotonic count may be 0 at a room's start, so "a room has started" is kept apart.
     bool room_started_ = false;
-    std::int64_t elapsed_ms_ = 0;
-    std::int64_t shown_seconds_ = 0;  // what the clock label reads, in whole seconds
     bool win_shown_ = false;
     unsigned win_serial_ = 0;  // one per solve, so only the latest solve's wait opens the overlay
     bool win_parked_ = false;  // the overlay is due when this screen shows again
     bool restoring_ = false;
     bool ui_paused_ = false;
-    bool clock_shown_ = true;
-    QTimer clock_timer_;
 
     SaveListener save_listener_;
     SaveGame* save_ = save_listener_.save();
@@ -158,22 +137,14 @@ private:
     BoardWidget* board_ = nullptr;
     QLabel* room_label_ = nullptr;
     QLabel* guest_count_ = nullptr;
-    QLabel* clock_label_ = nullptr;
+    RoomClock* clock_ = nullptr;
     QWidget* rule_strip_ = nullptr;
     QWidget* legend_row_ = nullptr;
     std::vector<LegendChip*> legend_;
     QLabel* status_label_ = nullptr;
     KitButton* undo_button_ = nullptr;
     KitButton* hint_button_ = nullptr;
-
-    Overlay* overlay_ = nullptr;
-    QLabel* win_title_ = nullptr;
-    QLabel* win_detail_ = nullptr;
-    QWidget* new_guest_row_ = nullptr;
-    Picture* new_guest_thumb_ = nullptr;
-    QLabel* new_guest_label_ = nullptr;
-    QLabel* story_label_ = nullptr;
-    KitButton* win_next_ = nullptr;
+    WinPanel* win_ = nullptr;
 };
 
 }  // namespace tuckery

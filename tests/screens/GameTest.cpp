@@ -8,6 +8,7 @@
 #include "core/Rules.h"
 #include "screens/Game.h"
 #include "screens/LegendChip.h"
+#include "screens/RoomClock.h"
 #include "ui/BoardWidget.h"
 #include "ui/FrameClock.h"
 #include "ui/Overlay.h"
@@ -100,8 +101,8 @@ protected:
     {
         clock.advance_ms(ms);
         FrameClock::instance().tick(ms / 1000.0);
-        if (game().clock_timer().isActive()) {
-            game()._clock_step();
+        if (game().clock()->timer().isActive()) {
+            game().clock()->step();
         }
     }
 
@@ -801,7 +802,7 @@ TEST_F(GameScreen, TheClockStandsStillWhilePausedOrHiddenAndThenCatchesUp)
 TEST_F(GameScreen, TheClockWakesOnlyWhileItShowsAndRuns)
 {
     play(0);
-    const QTimer& timer = game().clock_timer();
+    const QTimer& timer = game().clock()->timer();
     EXPECT_TRUE(timer.isActive());
     game().set_ui_paused(true);
     EXPECT_FALSE(timer.isActive());
@@ -820,11 +821,11 @@ TEST_F(GameScreen, TheClockWakesOnlyWhileItShowsAndRuns)
 TEST_F(GameScreen, TheClockWakesAtTheNextWholeSecondOfTheRoom)
 {
     play(0);
-    EXPECT_EQ(game().clock_timer().interval(), 1000);
+    EXPECT_EQ(game().clock()->timer().interval(), 1000);
     clock.advance_ms(1'250);
-    game()._clock_step();
+    game().clock()->step();
     EXPECT_EQ(text("clock"), QStringLiteral("00:01"));
-    EXPECT_EQ(game().clock_timer().interval(), 750);
+    EXPECT_EQ(game().clock()->timer().interval(), 750);
 }
 
 TEST_F(GameScreen, ARestoredClockWakesAtTheNextWholeSecondOfItsTime)
@@ -835,7 +836,7 @@ TEST_F(GameScreen, ARestoredClockWakesAtTheNextWholeSecondOfItsTime)
     const json saved = saved_board("campaign");
     game().start_level(0);
     ASSERT_TRUE(game().restore(saved));
-    EXPECT_EQ(game().clock_timer().interval(), 700);
+    EXPECT_EQ(game().clock()->timer().interval(), 700);
 }
 
 TEST_F(GameScreen, AHiddenClockStillTimesTheRoom)
