@@ -1,19 +1,20 @@
 #include "screens/SettingsSheet.h"
 
+#include "save/SaveGame.h"
+#include "screens/ConfirmLayer.h"
+#include "screens/DifficultyPicker.h"
+#include "screens/WallpaperPicker.h"
 #include "ui/BoxShadow.h"
 #include "ui/FrameClock.h"
 #include "ui/KitButton.h"
-#include "ui/Overlay.h"
 #include "ui/Panel.h"
-#include "ui/Picture.h"
 #include "ui/Slider.h"
 #include "ui/Switch.h"
 #include "ui/UI.h"
 #include "ui/Version.h"
 
 #include <QBoxLayout>
-#include <QGraphicsOpacityEffect>
-#include <QGridLayout>
+#include <QGraphicsEffect>
 #include <QHideEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -33,17 +34,13 @@ constexpr int LIST_GAP = 8;
 constexpr int HOLD_STEPS_MIN = 4;   // 0.2 in steps of 0.05
 constexpr int HOLD_STEPS_MAX = 10;  // 0.5
 constexpr int VOLUME_STEPS = 20;    // 0 to 1
-constexpr int PICKER_MAX_W = 360;
-constexpr int PICKER_MIN_W = 280;
-constexpr int CONFIRM_MAX_W = 320;
-constexpr int CONFIRM_MIN_W = 240;
-constexpr int DIALOG_BUTTON_H = 46;
-constexpr Color SELECTED_TEXT = Palette::GOLD.darkened(0.55);
 
 // The sheet's own surface: cream, rounded at the top only. It takes the presses that land on it,
 // so only the scrim above closes the sheet. A frame, not a plain widget, so the shadows of the
 // buttons on it are drawn inside it and rise with it.
 class SheetSurface final : public QFrame {
+    Q_OBJECT
+
 public:
     using QFrame::QFrame;
 
@@ -72,6 +69,8 @@ protected:
 // Draws its widget lower by an offset, leaving the widget itself where it is: the sheet takes
 // its presses in place at once while its picture rises.
 class SlideEffect final : public QGraphicsEffect {
+    Q_OBJECT
+
 public:
     using QGraphicsEffect::QGraphicsEffect;
 
@@ -95,38 +94,15 @@ private:
     qreal offset_ = 0.0;
 };
 
-// A card of a picker: a flat kit button whose content is a small column of its own, sized by it.
-class CardButton final : public KitButton {
-public:
-    using KitButton::KitButton;
-
-    QSize sizeHint() const override
-    {
-        return layout() ? layout()->sizeHint().expandedTo(minimumSize()) : KitButton::sizeHint();
-    }
-    QSize minimumSizeHint() const override
-    {
-        return layout() ? layout()->minimumSize().expandedTo(minimumSize()) : KitButton::minimumSizeHint();
-    }
-};
-
-QLabel* left_label(const QString& text, int size, const Color& color = Palette::INK, bool heading = false)
-{
-    QLabel* label = UI::left_aligned(UI::label(text, size, color, heading));
-    // Inside a button a label would take the button's text role and lose its own colour.
-    label->setForegroundRole(QPalette::WindowText);
-    return label;
-}
-
 // A title over a detail line, both left-aligned; no detail line when detail is empty.
 QWidget* title_block(const QString& title, const QString& detail, int title_size = 14,
                      const Color& title_color = Palette::INK)
 {
     auto* block = new QWidget;
     QVBoxLayout* column = UI::column(block, 2);
-    column->addWidget(left_label(title, title_size, title_color));
+    column->addWidget(UI::left_label(title, title_size, title_color));
     if (!detail.isEmpty()) {
-        column->addWidget(left_label(detail, 10, Palette::MUTED));
+        column->addWidget(UI::left_label(detail, 10, Palette::MUTED));
     }
     return block;
 }
@@ -140,56 +116,12 @@ KitButton* secondary(const QString& text, int height, int font, const Color& tex
     return button;
 }
 
-BoxStyle _card_style(const Color& fill)
-{
-    return {.fill = UI::qcolor(fill), .radius = 12, .margins = QMargins(6, 6, 6, 6)};
-}
-
-CardButton* card(bool marked)
-{
-    const Color fill = marked ? Palette::GOLD : Palette::PAPER;
-    const QColor hovered = UI::qcolor(Palette::PAPER_DARK);
-    const KitButton::Look look{_card_style(fill), hovered, hovered, hovered, UI::qcolor(Palette::INK)};
-    auto* button = new CardButton(QString(), look);
-    QVBoxLayout* column = UI::column(button, 3);
-    column->setContentsMargins(6, 6, 6, 6);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return button;
-}
-
-void set_opacity(QWidget* widget, double opacity)
-{
-    if (!widget) {
-        return;
-    }
-    // An effect redraws its widget off-screen: keep one only while the widget is see-through.
-    if (opacity >= 1.0) {
-        widget->setGraphicsEffect(nullptr);
-        return;
-    }
-    auto* effect = new QGraphicsOpacityEffect(widget);
-    effect->setOpacity(opacity);
-    widget->setGraphicsEffect(effect);
-}
-
 std::string setting_text(const json& value)
 {
     if (value.is_string()) {
         return value.get<std::string>();
     }
     return value.is_null() ? std::string() : Json::dump(value);
-}
-
-// Two buttons side by side, of equal width.
-QWidget* even_row(KitButton* left, KitButton* right)
-{
-    auto* row = new QWidget;
-    QHBoxLayout* layout = UI::row(row, 10);
-    for (KitButton* button : {left, right}) {
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        layout->addWidget(button, 1);
-    }
-    return row;
 }
 
 // The hold row's value, as the slider moves and as a refresh finds it.
@@ -218,7 +150,7 @@ void SettingsSheet::_build()
 
     auto* header = new QWidget;
     QHBoxLayout* header_row = UI::row(header, 8);
-    header_row->addWidget(left_label(QStringLiteral("Settings"), 24, Palette::INK, true), 1);
+    header_row->addWidget(UI::left_label(QStringLiteral("Settings"), 24, Palette::INK, true), 1);
     KitButton* cross = secondary(QStringLiteral("×"), 36, 24);
     cross->setMinimumWidth(42);
     cross->setAccessibleName(QStringLiteral("Close settings"));
@@ -232,9 +164,9 @@ void SettingsSheet::_build()
 
     KitButton* restart = secondary(QStringLiteral("Restart"), 40, 14, Palette::RED);
     KitButton* lobby = secondary(QStringLiteral("Lobby"), 40, 14);
-    game_actions_ = even_row(restart, lobby);
+    game_actions_ = UI::even_row(restart, lobby);
     connect(restart, &KitButton::clicked, this, [this] {
-        _show_confirm(QStringLiteral("Restart room?"), QStringLiteral("This clears the current board and timer."),
+        confirm_->ask(QStringLiteral("Restart room?"), QStringLiteral("This clears the current board and timer."),
                       QStringLiteral("Restart"), [this] { Q_EMIT restart_requested(); });
     });
     connect(lobby, &KitButton::clicked, this, [this] {
@@ -251,9 +183,11 @@ void SettingsSheet::_build()
                               Palette::MUTED);
     column->addWidget(build);
 
-    _build_difficulty_picker();
-    _build_wallpaper_picker();
-    _build_confirm();
+    difficulty_picker_ = new DifficultyPicker(this);
+    wallpaper_picker_ = new WallpaperPicker(this);
+    connect(difficulty_picker_, &Picker::applied, this, &SettingsSheet::refresh);
+    connect(wallpaper_picker_, &Picker::applied, this, &SettingsSheet::refresh);
+    confirm_ = new ConfirmLayer(this);
     _place_panel();
 }
 
@@ -267,7 +201,7 @@ QWidget* SettingsSheet::_build_list()
     Panel* patterns = UI::panel(Palette::PAPER, 14, 8);
     QHBoxLayout* pattern_row = UI::row(patterns, 8);
     pattern_row->addWidget(UI::icon(QStringLiteral("assets/icons/leaf.svg"), 18, Palette::INK));
-    pattern_row->addWidget(left_label(QStringLiteral("Room patterns"), 15), 1);
+    pattern_row->addWidget(UI::left_label(QStringLiteral("Room patterns"), 15), 1);
     auto* pattern_switch = new Switch;
     pattern_switch->setAccessibleName(QStringLiteral("Room patterns"));
     pattern_row->addWidget(pattern_switch);
@@ -312,10 +246,10 @@ QWidget* SettingsSheet::_build_list()
     connect(text_size_button_, &KitButton::clicked, this, &SettingsSheet::_cycle_text_size);
     list->addWidget(text_size_button_);
     difficulty_button_ = secondary(QStringLiteral("Difficulty: Normal"), 40, 14);
-    connect(difficulty_button_, &KitButton::clicked, this, &SettingsSheet::_open_difficulty_picker);
+    connect(difficulty_button_, &KitButton::clicked, this, [this] { difficulty_picker_->pick(); });
     list->addWidget(difficulty_button_);
     wallpaper_button_ = secondary(QStringLiteral("Wallpaper: Cream"), 40, 14);
-    connect(wallpaper_button_, &KitButton::clicked, this, &SettingsSheet::_open_wallpaper_picker);
+    connect(wallpaper_button_, &KitButton::clicked, this, [this] { wallpaper_picker_->pick(); });
     list->addWidget(wallpaper_button_);
 
     hold_slider_ = new Slider;
@@ -348,7 +282,7 @@ QWidget* SettingsSheet::_build_list()
     open_reset->setMinimumWidth(38);
     open_reset->setAccessibleName(QStringLiteral("Reset progress"));
     connect(open_reset, &KitButton::clicked, this, [this] {
-        _show_confirm(QStringLiteral("Reset progress?"),
+        confirm_->ask(QStringLiteral("Reset progress?"),
                       QStringLiteral("This clears completed rooms and unlocked guests. Settings stay."),
                       QStringLiteral("Reset"), [this] { _reset(); });
     });
@@ -397,72 +331,6 @@ Panel* SettingsSheet::_slider_row(const QString& title, const QString& detail, S
     }
     layout->addWidget(slider);
     return row;
-}
-
-void SettingsSheet::_size_layer(Overlay* layer, int width, int height) const
-{
-    if (height > 0) {
-        layer->panel()->setFixedSize(width, height);
-    } else {
-        layer->panel()->setFixedWidth(width);
-    }
-}
-
-QScrollArea* SettingsSheet::_build_picker(Overlay* picker, const QString& heading, QWidget* cards,
-                                          void (SettingsSheet::*apply)())
-{
-    QVBoxLayout* content = picker->content();
-    content->addWidget(left_label(heading, 20, Palette::INK, true));
-    QScrollArea* area = UI::scroll_area(cards);
-    content->addWidget(area, 1);
-    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, DIALOG_BUTTON_H);
-    KitButton* confirm = UI::button(QStringLiteral("Apply"), true, DIALOG_BUTTON_H);
-    content->addWidget(even_row(cancel, confirm));
-    connect(cancel, &KitButton::clicked, picker, &Overlay::close);
-    connect(confirm, &KitButton::clicked, this, apply);
-    return area;
-}
-
-void SettingsSheet::_build_difficulty_picker()
-{
-    difficulty_picker_ = new Overlay(this);
-    auto* cards = new QWidget;
-    difficulty_list_ = UI::column(cards, 6);
-    difficulty_list_->addStretch(1);
-    _build_picker(difficulty_picker_, QStringLiteral("Difficulty"), cards, &SettingsSheet::_apply_difficulty)
-        ->setMinimumHeight(190);
-}
-
-void SettingsSheet::_build_wallpaper_picker()
-{
-    wallpaper_picker_ = new Overlay(this);
-    auto* cards = new QWidget;
-    auto* holder = UI::column(cards, 0);
-    auto* grid_host = new QWidget;
-    wallpaper_grid_ = new QGridLayout(grid_host);
-    wallpaper_grid_->setContentsMargins(0, 0, 0, 0);
-    wallpaper_grid_->setSpacing(6);
-    holder->addWidget(grid_host);
-    holder->addStretch(1);
-    wallpaper_scroll_ =
-        _build_picker(wallpaper_picker_, QStringLiteral("Wallpapers"), cards, &SettingsSheet::_apply_theme);
-}
-
-void SettingsSheet::_build_confirm()
-{
-    confirm_layer_ = new Overlay(this);
-    QVBoxLayout* content = confirm_layer_->content();
-    confirm_title_ = left_label(QString(), 20, Palette::INK, true);
-    confirm_body_ = left_label(QString(), 13, Palette::MUTED);
-    content->addWidget(confirm_title_);
-    content->addWidget(confirm_body_);
-
-    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, DIALOG_BUTTON_H);
-    confirm_action_ = UI::red_button(QString(), DIALOG_BUTTON_H);
-    content->addWidget(even_row(cancel, confirm_action_));
-    connect(cancel, &KitButton::clicked, this, &SettingsSheet::_hide_confirm);
-    connect(confirm_action_, &KitButton::clicked, this, &SettingsSheet::_run_confirm);
-    connect(confirm_layer_, &Overlay::dismissed, this, [this] { pending_action_ = nullptr; });
 }
 
 // --- Opening, closing and the rise ---------------------------------------------------------------
@@ -543,7 +411,7 @@ int SettingsSheet::slide_offset() const
 
 void SettingsSheet::_draw_slide()
 {
-    if (auto* effect = dynamic_cast<SlideEffect*>(panel_->graphicsEffect())) {
+    if (auto* effect = qobject_cast<SlideEffect*>(panel_->graphicsEffect())) {
         effect->set_offset(slide_offset());
     }
     update();
@@ -600,7 +468,7 @@ void SettingsSheet::refresh()
         volume_slider_->setValue(std::clamp(static_cast<int>(std::lround(volume / STEP)), 0, VOLUME_STEPS));
     }
     const QString difficulty = QString::fromStdString(setting_text(setting("difficulty")));
-    difficulty_button_->setText(QStringLiteral("Difficulty: %1").arg(title_case(difficulty)));
+    difficulty_button_->setText(QStringLiteral("Difficulty: %1").arg(DifficultyPicker::title_case(difficulty)));
     text_size_button_->setText(QStringLiteral("Text size: %1").arg(text_size_name(UI::ui_scale())));
 
     const std::string theme = save ? save->theme_id() : std::string("cream");
@@ -621,8 +489,8 @@ void SettingsSheet::_update_hold_availability()
     UI::set_pointer_mode(hold_slider_, available ? UI::PointerMode::Pass : UI::PointerMode::Ignore);
     const double opacity = available ? 1.0 : HOLD_FADED;
     if (hold_row_->graphicsEffect() == nullptr ? opacity < 1.0 : opacity >= 1.0) {
-        set_opacity(hold_row_, opacity);
-        set_opacity(BoxShadow::painter_of(hold_row_), opacity);
+        UI::set_opacity(hold_row_, opacity);
+        UI::set_opacity(BoxShadow::painter_of(hold_row_), opacity);
     }
 }
 
@@ -656,198 +524,11 @@ void SettingsSheet::_cycle_text_size()
     refresh();
 }
 
-// --- Difficulty picker ---------------------------------------------------------------------------
+// --- Confirm and reset ---------------------------------------------------------------------------
 
-QString SettingsSheet::difficulty_detail(const QString& id)
-{
-    for (const Difficulty& difficulty : DIFFICULTIES) {
-        if (id == QLatin1String(difficulty.id.data(), qsizetype(difficulty.id.size()))) {
-            return QString::fromUtf8(difficulty.detail.data(), qsizetype(difficulty.detail.size()));
-        }
-    }
-    return difficulty_detail(QStringLiteral("normal"));
-}
+Overlay* SettingsSheet::confirm_layer() const { return confirm_; }
 
-QString SettingsSheet::title_case(const QString& id)
-{
-    if (id.isEmpty()) {
-        return id;
-    }
-    return id.left(1).toUpper() + id.mid(1);
-}
-
-void SettingsSheet::_open_difficulty_picker()
-{
-    const SaveGame* save = SaveGame::instance();
-    pending_difficulty_ = save ? save->get_setting("difficulty") : json("normal");
-    _rebuild_difficulty_cards();
-    const QSize window_size = window()->size();
-    _size_layer(difficulty_picker_, std::min(PICKER_MAX_W, std::max(PICKER_MIN_W, window_size.width() - 32)),
-                std::max(260, std::min(330, window_size.height() - 96)));
-    difficulty_picker_->open();
-}
-
-void SettingsSheet::_rebuild_difficulty_cards()
-{
-    qDeleteAll(difficulty_cards_);
-    difficulty_cards_.clear();
-    const QString pending = pending_difficulty_.is_string() ? QString::fromStdString(pending_difficulty_.get<std::string>())
-                                                            : QString();
-    int at = 0;
-    for (const Difficulty& difficulty : DIFFICULTIES) {
-        const QString id = QString::fromUtf8(difficulty.id.data(), qsizetype(difficulty.id.size()));
-        CardButton* button = card(id == pending);
-        button->setMinimumHeight(62);
-        button->setAccessibleName(title_case(id));
-        auto* column = static_cast<QVBoxLayout*>(button->layout());
-        column->addStretch(1);
-        column->addWidget(left_label(title_case(id), 14));
-        column->addWidget(left_label(difficulty_detail(id), 10, Palette::MUTED));
-        column->addStretch(1);
-        connect(button, &KitButton::pressed, this, [this, id] {
-            // The pressed card is still handling its press: rebuild once that is done.
-            QMetaObject::invokeMethod(
-                this,
-                [this, id] {
-                    pending_difficulty_ = id.toStdString();
-                    _rebuild_difficulty_cards();
-                },
-                Qt::QueuedConnection);
-        });
-        difficulty_list_->insertWidget(at++, button);
-        difficulty_cards_.append(button);
-        UI::pass_scroll_input(button);
-    }
-}
-
-void SettingsSheet::_apply_difficulty()
-{
-    if (auto* save = SaveGame::instance()) {
-        save->set_setting("difficulty", pending_difficulty_);
-    }
-    difficulty_picker_->close();
-    refresh();
-}
-
-// --- Wallpaper picker ----------------------------------------------------------------------------
-
-QString SettingsSheet::_theme_requirement(const SaveGame::Theme& theme)
-{
-    if (theme.name == "Gold") {
-        return QStringLiteral("Open the 7-day gift");
-    }
-    if (theme.rooms > 0 && theme.streak > 0) {
-        return QStringLiteral("%1 rooms · %2-day streak").arg(theme.rooms).arg(theme.streak);
-    }
-    if (theme.rooms > 0) {
-        return QStringLiteral("Complete %1 rooms").arg(theme.rooms);
-    }
-    if (theme.streak > 0) {
-        return QStringLiteral("%1-day best streak").arg(theme.streak);
-    }
-    return QStringLiteral("Always available");
-}
-
-void SettingsSheet::_open_wallpaper_picker()
-{
-    const SaveGame* save = SaveGame::instance();
-    pending_theme_ = QString::fromStdString(save ? save->theme_id() : std::string("cream"));
-    _rebuild_wallpaper_cards();
-    const QSize window_size = window()->size();
-    const int height = std::max(320, std::min(470, window_size.height() - 96));
-    _size_layer(wallpaper_picker_, std::min(PICKER_MAX_W, std::max(PICKER_MIN_W, window_size.width() - 32)), height);
-    wallpaper_scroll_->setMinimumHeight(std::max(180, height - 170));
-    wallpaper_picker_->open();
-}
-
-void SettingsSheet::_rebuild_wallpaper_cards()
-{
-    qDeleteAll(wallpaper_cards_);
-    wallpaper_cards_.clear();
-    const SaveGame* save = SaveGame::instance();
-    int at = 0;
-    for (const SaveGame::Theme& theme : SaveGame::THEMES) {
-        const QString id = QString::fromUtf8(theme.id.data(), qsizetype(theme.id.size()));
-        const QString name = QString::fromUtf8(theme.name.data(), qsizetype(theme.name.size()));
-        const bool marked = id == pending_theme_;
-        const bool unlocked = save ? save->is_theme_unlocked(theme.id) : theme.id == "cream";
-        CardButton* button = card(marked);
-        button->setMinimumSize(150, 118);
-
-        auto* preview = new Picture("assets/backgrounds/" + std::string(theme.id) + ".png");
-        preview->set_mode(Qt::IgnoreAspectRatio);
-        preview->setMinimumHeight(68);
-        preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        button->layout()->addWidget(preview);
-        QLabel* title = left_label(name, 11);
-        title->setWordWrap(false);
-        button->layout()->addWidget(title);
-        const QString state = marked ? QStringLiteral("Selected")
-                              : unlocked ? QStringLiteral("Unlocked")
-                                         : _theme_requirement(theme);
-        // Gold on the gold of the marked card would vanish: a deep gold reads on it.
-        const Color state_color = marked ? SELECTED_TEXT : unlocked ? Palette::MUTED : Palette::RED;
-        button->layout()->addWidget(left_label(state, 9, state_color));
-        button->setAccessibleName(unlocked ? QStringLiteral("%1, %2").arg(name, state)
-                                           : QStringLiteral("%1, locked: %2").arg(name, state));
-        if (!unlocked) {
-            set_opacity(button, LOCKED_OPACITY);
-        } else {
-            connect(button, &KitButton::pressed, this, [this, id] {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, id] {
-                        pending_theme_ = id;
-                        _rebuild_wallpaper_cards();
-                    },
-                    Qt::QueuedConnection);
-            });
-        }
-        wallpaper_grid_->addWidget(button, at / 2, at % 2);
-        ++at;
-        wallpaper_cards_.append(button);
-        UI::pass_scroll_input(button);
-    }
-}
-
-void SettingsSheet::_apply_theme()
-{
-    if (auto* save = SaveGame::instance()) {
-        save->select_theme(pending_theme_.toStdString());
-    }
-    wallpaper_picker_->close();
-    refresh();
-}
-
-// --- Confirm -------------------------------------------------------------------------------------
-
-void SettingsSheet::_show_confirm(const QString& title, const QString& body, const QString& action_text,
-                                  std::function<void()> action)
-{
-    confirm_title_->setText(title);
-    confirm_body_->setText(body);
-    confirm_action_->setText(action_text);
-    pending_action_ = std::move(action);
-    _size_layer(confirm_layer_, std::min(CONFIRM_MAX_W, std::max(CONFIRM_MIN_W, window()->width() - 32)), 0);
-    confirm_layer_->open();
-}
-
-void SettingsSheet::_hide_confirm()
-{
-    if (confirm_layer_) {
-        confirm_layer_->close();
-    }
-    pending_action_ = nullptr;
-}
-
-void SettingsSheet::_run_confirm()
-{
-    std::function<void()> action = std::move(pending_action_);
-    _hide_confirm();
-    if (action) {
-        action();
-    }
-}
+void SettingsSheet::_hide_confirm() { confirm_->dismiss(); }
 
 void SettingsSheet::_reset()
 {
@@ -860,3 +541,5 @@ void SettingsSheet::_reset()
 double SettingsSheet::snapped(double value) { return std::round(value / STEP) / (1.0 / STEP); }
 
 }  // namespace tuckery
+
+#include "SettingsSheet.moc"

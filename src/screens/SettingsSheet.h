@@ -3,29 +3,25 @@
 // game mode the room's actions. Every change goes straight to the save service; navigation is
 // asked of the shell through signals.
 
-#include "core/Json.h"
 #include "core/Palette.h"
-#include "save/SaveGame.h"
 
 #include <QMap>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <string_view>
-
 class QLabel;
 class QScrollArea;
-class QVBoxLayout;
-class QGridLayout;
 
 namespace tuckery {
 
+class ConfirmLayer;
+class DifficultyPicker;
 class KitButton;
 class Overlay;
 class Panel;
 class Slider;
 class Switch;
+class WallpaperPicker;
 
 class SettingsSheet : public QWidget {
     Q_OBJECT
@@ -40,18 +36,7 @@ public:
     static constexpr double HOLD_MIN = 0.2;
     static constexpr double HOLD_MAX = 0.5;
     static constexpr double HOLD_FADED = 0.45;
-    static constexpr double LOCKED_OPACITY = 0.72;
     static constexpr double SCALE_TOLERANCE = 0.01;
-
-    struct Difficulty {
-        std::string_view id;
-        std::string_view detail;
-    };
-    static constexpr Difficulty DIFFICULTIES[] = {
-        {"zen", "No timer. Rule strip always shown. Take your time."},
-        {"easy", "Timer visible. Rule strip always shown."},
-        {"normal", "Timer visible. Rule strip only in the first rooms."},
-    };
     static constexpr double TEXT_SIZES[] = {1.0, 1.15, 1.3};
 
     explicit SettingsSheet(QWidget* parent = nullptr);
@@ -63,7 +48,7 @@ public:
     // Sets every control from the stored settings.
     void refresh();
     // The Restart / Reset confirm.
-    Overlay* confirm_layer() const { return confirm_layer_; }
+    Overlay* confirm_layer() const;
     // Closes the confirm and forgets its pending action.
     void _hide_confirm();
 
@@ -76,25 +61,17 @@ public:
     QWidget* hold_row() const { return hold_row_; }
     QWidget* sheet_panel() const { return panel_; }
     QScrollArea* list() const { return list_; }
-    Overlay* difficulty_picker() const { return difficulty_picker_; }
-    Overlay* wallpaper_picker() const { return wallpaper_picker_; }
-    QList<KitButton*> difficulty_cards() const { return difficulty_cards_; }
-    QList<KitButton*> wallpaper_cards() const { return wallpaper_cards_; }
+    DifficultyPicker* difficulty_picker() const { return difficulty_picker_; }
+    WallpaperPicker* wallpaper_picker() const { return wallpaper_picker_; }
     // Whether the rise is still running (it holds the frame clock only then).
     bool sliding() const { return slide_frames_ != 0; }
     // How far below its place the sheet is drawn now; the sheet itself is in place from the start.
     int slide_offset() const;
 
-    // The card detail of a difficulty id; an unknown id gets the "normal" one.
-    static QString difficulty_detail(const QString& id);
-    // The id with its first letter in upper case.
-    static QString title_case(const QString& id);
     // "Normal", "Large" or "Extra large" for a text scale.
     static QString text_size_name(double scale);
     // The scale after the given one in the cycle; one not in the list is followed by the first.
     static double next_text_size(double scale);
-    // What a locked wallpaper card says it needs.
-    static QString _theme_requirement(const SaveGame::Theme& theme);
     // A value snapped to the nearest whole step of 0.05.
     static double snapped(double value);
 
@@ -114,11 +91,6 @@ protected:
 private:
     void _build();
     QWidget* _build_list();
-    // The picker's heading, its scrolled cards and Cancel / Apply; returns the scroll area.
-    QScrollArea* _build_picker(Overlay* picker, const QString& heading, QWidget* cards, void (SettingsSheet::*apply)());
-    void _build_difficulty_picker();
-    void _build_wallpaper_picker();
-    void _build_confirm();
     Panel* _switch_row(const QString& key, const QString& title, const QString& detail);
     Panel* _slider_row(const QString& title, const QString& detail, Slider* slider, QLabel* value = nullptr);
 
@@ -129,23 +101,10 @@ private:
     void _draw_slide();
     void _update_hold_availability();
     void _cycle_text_size();
-    void _open_difficulty_picker();
-    void _open_wallpaper_picker();
-    void _rebuild_difficulty_cards();
-    void _rebuild_wallpaper_cards();
-    void _apply_difficulty();
-    void _apply_theme();
-    void _show_confirm(const QString& title, const QString& body, const QString& action_text,
-                       std::function<void()> action);
-    void _run_confirm();
     void _reset();
-    void _size_layer(Overlay* layer, int width, int height) const;
 
     bool game_mode_ = false;
     QMap<QString, Switch*> toggles_;
-    json pending_difficulty_;
-    QString pending_theme_;
-    std::function<void()> pending_action_;
 
     QWidget* panel_ = nullptr;
     QScrollArea* list_ = nullptr;
@@ -161,18 +120,9 @@ private:
     QWidget* game_actions_ = nullptr;
     KitButton* bottom_button_ = nullptr;
 
-    Overlay* difficulty_picker_ = nullptr;
-    QVBoxLayout* difficulty_list_ = nullptr;
-    QList<KitButton*> difficulty_cards_;
-    Overlay* wallpaper_picker_ = nullptr;
-    QGridLayout* wallpaper_grid_ = nullptr;
-    QScrollArea* wallpaper_scroll_ = nullptr;
-    QList<KitButton*> wallpaper_cards_;
-
-    Overlay* confirm_layer_ = nullptr;
-    QLabel* confirm_title_ = nullptr;
-    QLabel* confirm_body_ = nullptr;
-    KitButton* confirm_action_ = nullptr;
+    DifficultyPicker* difficulty_picker_ = nullptr;
+    WallpaperPicker* wallpaper_picker_ = nullptr;
+    ConfirmLayer* confirm_ = nullptr;
 
     int slide_frames_ = 0;
     double slide_time_ = 0.0;

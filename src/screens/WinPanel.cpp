@@ -17,7 +17,6 @@
 namespace tuckery {
 namespace {
 
-constexpr Color SCRIM = {0.18, 0.12, 0.08, 0.48};
 constexpr int RADIUS = 26;
 constexpr int MARGIN = 18;
 constexpr int MIN_W = 320;

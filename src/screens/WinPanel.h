@@ -18,6 +18,9 @@ class WinPanel final : public Overlay {
     Q_OBJECT
 
 public:
+    // Lighter than a dialog's scrim: the solved board shows through.
+    static constexpr Color SCRIM = {0.18, 0.12, 0.08, 0.48};
+
     // Covers host and follows its width; side_margin is kept clear on each side of the panel.
     WinPanel(QWidget* host, int side_margin);
 

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QBoxLayout>
+#include <QGraphicsOpacityEffect>
 #include <QObject>
 #include <QVariant>
 #include <QWidget>
@@ -175,6 +176,13 @@ QLabel* UI::left_aligned(QLabel* label)
     return label;
 }
 
+QLabel* UI::left_label(const QString& text, int size, const Color& color, bool heading)
+{
+    QLabel* made = left_aligned(label(text, size, color, heading));
+    made->setForegroundRole(QPalette::WindowText);
+    return made;
+}
+
 KitButton::Look UI::button_look(const Color& fill, const Color& text)
 {
     return {_button_style(fill), qcolor(fill.lightened(0.05)), qcolor(fill.darkened(0.07)),
@@ -262,6 +270,32 @@ QHBoxLayout* UI::row(QWidget* owner, int spacing)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
     return layout;
+}
+
+QWidget* UI::even_row(KitButton* left, KitButton* right)
+{
+    auto* holder = new QWidget;
+    QHBoxLayout* layout = row(holder, 10);
+    for (KitButton* button : {left, right}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        layout->addWidget(button, 1);
+    }
+    return holder;
+}
+
+void UI::set_opacity(QWidget* widget, double opacity)
+{
+    if (!widget) {
+        return;
+    }
+    // An effect redraws its widget off-screen: keep one only while the widget is see-through.
+    if (opacity >= 1.0) {
+        widget->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(opacity);
+    widget->setGraphicsEffect(effect);
 }
 
 void UI::set_status(QLabel* label, const QString& text, const Color& color)

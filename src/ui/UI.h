@@ -81,6 +81,9 @@ public:
     static QLabel* caption(const QString& text, const Color& color = Palette::MUTED);
     // Sets the label left-aligned and vertically centred; returns it, for use inline.
     static QLabel* left_aligned(QLabel* label);
+    // A left-aligned label that keeps its own colour inside a button, where a label would take
+    // the button's text role.
+    static QLabel* left_label(const QString& text, int size, const Color& color = Palette::INK, bool heading = false);
     static KitButton* button(const QString& text, bool primary = false, int min_height = BTN_H);
     // The look of a kit button filled with fill, and of the main (orange) or secondary one.
     static KitButton::Look button_look(const Color& fill, const Color& text);
@@ -100,6 +103,10 @@ public:
     // Layouts without margins of their own, for panels (whose margins are their contents margins).
     static QVBoxLayout* column(QWidget* owner, int spacing = 0);
     static QHBoxLayout* row(QWidget* owner, int spacing = 0);
+    // Two buttons side by side, of equal width.
+    static QWidget* even_row(KitButton* left, KitButton* right);
+    // Draws widget and what it holds at opacity; null is passed over.
+    static void set_opacity(QWidget* widget, double opacity);
     // Text colour of a label (status lines change theirs).
     static void set_text_color(QWidget* widget, const Color& color);
     // The controls below root that Tab would reach now, in the order they were made.

@@ -9,6 +9,7 @@
 #include "screens/Game.h"
 #include "screens/LegendChip.h"
 #include "screens/RoomClock.h"
+#include "screens/WinPanel.h"
 #include "ui/BoardWidget.h"
 #include "ui/FrameClock.h"
 #include "ui/Overlay.h"
@@ -557,6 +558,16 @@ TEST_F(GameScreen, TheWinVeilCoversTheWholeWindow)
     const QImage picture = shell->grab().toImage();
     const QColor corner = picture.pixelColor(2, picture.height() / 2);
     EXPECT_LT(corner.lightness(), UI::qcolor(Palette::CREAM).lightness() - 40);  // darkened, at the edge too
+}
+
+TEST_F(GameScreen, TheWinVeilIsItsOwnLighterScrimNotADialogs)
+{
+    play(0);
+    solve_with_hints();
+    OneShot::fire_all();
+    FrameClock::instance().tick(1.0);
+    ASSERT_TRUE(overlay_open());
+    EXPECT_TRUE(testing::near(testing::render(*game().overlay()).pixelColor(2, 2), WinPanel::SCRIM));
 }
 
 TEST_F(GameScreen, TheBackButtonLeavesTheSavedBoardAlone)

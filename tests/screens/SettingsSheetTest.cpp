@@ -6,9 +6,11 @@
 
 #include "ui/Pixels.h"
 
+#include "screens/DifficultyPicker.h"
 #include "screens/Game.h"
 #include "screens/Music.h"
 #include "screens/SettingsSheet.h"
+#include "screens/WallpaperPicker.h"
 #include "ui/BoardWidget.h"
 #include "ui/DragScroll.h"
 #include "ui/FrameClock.h"
@@ -590,7 +592,7 @@ TEST_F(SettingsSheetTest, TheDifficultyPickerOffersThreeCardsMarkingTheStoredOne
     SettingsSheet& opened = open();
     tap_text(QStringLiteral("Difficulty: Normal"));
     ASSERT_TRUE(opened.difficulty_picker()->is_open());
-    const QList<KitButton*> cards = opened.difficulty_cards();
+    const QList<KitButton*> cards = opened.difficulty_picker()->cards();
     ASSERT_EQ(cards.size(), 3);
     const QStringList titles = {"Zen", "Easy", "Normal"};
     for (int i = 0; i < 3; ++i) {
@@ -605,10 +607,10 @@ TEST_F(SettingsSheetTest, MarkingZenAndApplyingStoresItAndNamesItOnTheButton)
 {
     SettingsSheet& opened = open();
     tap_text(QStringLiteral("Difficulty: Normal"));
-    tap(opened.difficulty_cards()[0]);
-    ASSERT_EQ(opened.difficulty_cards().size(), 3) << "built again once the press was delivered";
-    EXPECT_EQ(opened.difficulty_cards()[0]->look().box.fill, UI::qcolor(Palette::GOLD));
-    EXPECT_EQ(opened.difficulty_cards()[2]->look().box.fill, UI::qcolor(Palette::PAPER));
+    tap(opened.difficulty_picker()->cards()[0]);
+    ASSERT_EQ(opened.difficulty_picker()->cards().size(), 3) << "built again once the press was delivered";
+    EXPECT_EQ(opened.difficulty_picker()->cards()[0]->look().box.fill, UI::qcolor(Palette::GOLD));
+    EXPECT_EQ(opened.difficulty_picker()->cards()[2]->look().box.fill, UI::qcolor(Palette::PAPER));
     EXPECT_EQ(stored("difficulty"), json("normal")) << "nothing is stored before Apply";
 
     tap_text(QStringLiteral("Apply"));
@@ -622,7 +624,7 @@ TEST_F(SettingsSheetTest, CancelAndAPressOutsideCloseTheDifficultyPickerWithoutA
     SettingsSheet& opened = open();
     for (int way = 0; way < 2; ++way) {
         tap_text(QStringLiteral("Difficulty: Normal"));
-        tap(opened.difficulty_cards()[1]);
+        tap(opened.difficulty_picker()->cards()[1]);
         if (way == 0) {
             tap_text(QStringLiteral("Cancel"));
         } else {
@@ -640,12 +642,12 @@ TEST_F(SettingsSheetTest, AnUnknownStoredDifficultyMarksNoCardAndIsWrittenBackUn
     save->set_setting("difficulty", "hard");
     SettingsSheet& opened = open();
     tap_text(QStringLiteral("Difficulty: Hard"));
-    for (KitButton* card : opened.difficulty_cards()) {
+    for (KitButton* card : opened.difficulty_picker()->cards()) {
         EXPECT_EQ(card->look().box.fill, UI::qcolor(Palette::PAPER));
     }
     tap_text(QStringLiteral("Apply"));
     EXPECT_EQ(stored("difficulty"), json("hard"));
-    EXPECT_EQ(SettingsSheet::difficulty_detail(QStringLiteral("hard")), SettingsSheet::difficulty_detail("normal"));
+    EXPECT_EQ(DifficultyPicker::detail(QStringLiteral("hard")), DifficultyPicker::detail("normal"));
 }
 
 // --- Wallpaper picker -------------------------------------------------------------------------------
@@ -655,7 +657,7 @@ TEST_F(SettingsSheetTest, OnAFreshSaveOnlyCreamIsSelectedAndTheOthersShowTheirNe
     SettingsSheet& opened = open();
     tap_text(QStringLiteral("Wallpaper: Cream"));
     ASSERT_TRUE(opened.wallpaper_picker()->is_open());
-    const QList<KitButton*> cards = opened.wallpaper_cards();
+    const QList<KitButton*> cards = opened.wallpaper_picker()->cards();
     ASSERT_EQ(cards.size(), 5);
     const std::vector<std::pair<QString, QString>> expected = {{"Cream", "Selected"},
                                                                {"Sage", "Complete 10 rooms"},
@@ -670,7 +672,7 @@ TEST_F(SettingsSheetTest, OnAFreshSaveOnlyCreamIsSelectedAndTheOthersShowTheirNe
         if (i > 0) {
             QLabel* need = label_with(cards[i], expected[i].second);
             EXPECT_EQ(need->palette().color(QPalette::WindowText), UI::qcolor(Palette::RED)) << i;
-            EXPECT_DOUBLE_EQ(opacity_of(cards[i]), SettingsSheet::LOCKED_OPACITY) << i;
+            EXPECT_DOUBLE_EQ(opacity_of(cards[i]), WallpaperPicker::LOCKED_OPACITY) << i;
         }
     }
     EXPECT_DOUBLE_EQ(opacity_of(cards[0]), 1.0);
@@ -680,9 +682,9 @@ TEST_F(SettingsSheetTest, APressOnALockedWallpaperChangesNothing)
 {
     SettingsSheet& opened = open();
     tap_text(QStringLiteral("Wallpaper: Cream"));
-    tap(opened.wallpaper_cards()[1]);
-    EXPECT_EQ(texts_in(opened.wallpaper_cards()[0]).value(1), QStringLiteral("Selected"));
-    EXPECT_EQ(texts_in(opened.wallpaper_cards()[1]).value(1), QStringLiteral("Complete 10 rooms"));
+    tap(opened.wallpaper_picker()->cards()[1]);
+    EXPECT_EQ(texts_in(opened.wallpaper_picker()->cards()[0]).value(1), QStringLiteral("Selected"));
+    EXPECT_EQ(texts_in(opened.wallpaper_picker()->cards()[1]).value(1), QStringLiteral("Complete 10 rooms"));
     tap_text(QStringLiteral("Apply"));
     EXPECT_FALSE(opened.wallpaper_picker()->is_open());
     EXPECT_EQ(save->theme_id(), "cream");
@@ -696,10 +698,10 @@ TEST_F(SettingsSheetTest, AnUnlockedWallpaperMarkedAndAppliedShowsBehindTheScree
     }
     SettingsSheet& opened = open();
     tap_text(QStringLiteral("Wallpaper: Cream"));
-    EXPECT_EQ(texts_in(opened.wallpaper_cards()[1]).value(1), QStringLiteral("Unlocked"));
-    tap(opened.wallpaper_cards()[1]);
-    EXPECT_EQ(texts_in(opened.wallpaper_cards()[1]).value(1), QStringLiteral("Selected"));
-    EXPECT_EQ(texts_in(opened.wallpaper_cards()[0]).value(1), QStringLiteral("Unlocked"));
+    EXPECT_EQ(texts_in(opened.wallpaper_picker()->cards()[1]).value(1), QStringLiteral("Unlocked"));
+    tap(opened.wallpaper_picker()->cards()[1]);
+    EXPECT_EQ(texts_in(opened.wallpaper_picker()->cards()[1]).value(1), QStringLiteral("Selected"));
+    EXPECT_EQ(texts_in(opened.wallpaper_picker()->cards()[0]).value(1), QStringLiteral("Unlocked"));
     tap_text(QStringLiteral("Apply"));
     EXPECT_EQ(save->theme_id(), "sage");
     EXPECT_EQ(shell->wallpaper_path(), QStringLiteral("assets/backgrounds/sage.png"));
@@ -716,7 +718,7 @@ TEST(SettingsSheetThemes, WordTheRequirementFromTheWallpapersDefinition)
         {{"x", "X", "", 0, 0}, "Always available"},
     };
     for (const auto& [theme, line] : cases) {
-        EXPECT_EQ(SettingsSheet::_theme_requirement(theme), QString::fromUtf8(line));
+        EXPECT_EQ(WallpaperPicker::requirement(theme), QString::fromUtf8(line));
     }
 }
 

@@ -1,0 +1,100 @@
+#include "screens/Picker.h"
+
+#include "ui/KitButton.h"
+#include "ui/Panel.h"
+#include "ui/UI.h"
+
+#include <QBoxLayout>
+#include <QScrollArea>
+
+#include <algorithm>
+
+namespace tuckery {
+namespace {
+
+constexpr int BUTTON_H = 46;
+
+// A card: a flat kit button whose content is a small column of its own, sized by it.
+class CardButton final : public KitButton {
+    Q_OBJECT
+
+public:
+    using KitButton::KitButton;
+
+    QSize sizeHint() const override
+    {
+        return layout() ? layout()->sizeHint().expandedTo(minimumSize()) : KitButton::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        return layout() ? layout()->minimumSize().expandedTo(minimumSize()) : KitButton::minimumSizeHint();
+    }
+};
+
+BoxStyle card_style(const Color& fill)
+{
+    return {.fill = UI::qcolor(fill), .radius = 12, .margins = QMargins(6, 6, 6, 6)};
+}
+
+}  // namespace
+
+Picker::Picker(QWidget* parent, const QString& heading) : Overlay(parent)
+{
+    QVBoxLayout* column = content();
+    column->addWidget(UI::left_label(heading, 20, Palette::INK, true));
+    scroll_ = UI::scroll_area(new QWidget);
+    column->addWidget(scroll_, 1);
+    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, BUTTON_H);
+    KitButton* apply = UI::button(QStringLiteral("Apply"), true, BUTTON_H);
+    column->addWidget(UI::even_row(cancel, apply));
+    connect(cancel, &KitButton::clicked, this, &Overlay::close);
+    connect(apply, &KitButton::clicked, this, [this] {
+        _store();
+        close();
+        Q_EMIT applied();
+    });
+}
+
+QWidget* Picker::cards_host() const { return scroll_->widget(); }
+
+void Picker::_open_sized(int height)
+{
+    panel()->setFixedSize(std::min(MAX_W, std::max(MIN_W, window()->width() - 32)), height);
+    open();
+}
+
+void Picker::_clear_cards()
+{
+    qDeleteAll(cards_);
+    cards_.clear();
+}
+
+KitButton* Picker::_add_card(bool marked)
+{
+    const Color fill = marked ? Palette::GOLD : Palette::PAPER;
+    const QColor hovered = UI::qcolor(Palette::PAPER_DARK);
+    const KitButton::Look look{card_style(fill), hovered, hovered, hovered, UI::qcolor(Palette::INK)};
+    auto* card = new CardButton(QString(), look);
+    QVBoxLayout* column = UI::column(card, 3);
+    column->setContentsMargins(6, 6, 6, 6);
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    cards_.append(card);
+    return card;
+}
+
+void Picker::_choose_on_press(KitButton* card, std::function<void()> choose)
+{
+    connect(card, &KitButton::pressed, this, [this, choose = std::move(choose)] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, choose] {
+                choose();
+                _build_cards();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+}  // namespace tuckery
+
+#include "Picker.moc"

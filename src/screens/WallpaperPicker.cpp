@@ -1,0 +1,106 @@
+#include "screens/WallpaperPicker.h"
+
+#include "ui/KitButton.h"
+#include "ui/Picture.h"
+#include "ui/UI.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+#include <algorithm>
+
+namespace tuckery {
+namespace {
+
+// Gold on the gold of the marked card would vanish: a deep gold reads on it.
+constexpr Color SELECTED_TEXT = Palette::GOLD.darkened(0.55);
+
+}  // namespace
+
+WallpaperPicker::WallpaperPicker(QWidget* parent) : Picker(parent, QStringLiteral("Wallpapers"))
+{
+    auto* holder = UI::column(cards_host(), 0);
+    auto* grid_host = new QWidget;
+    grid_ = new QGridLayout(grid_host);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    grid_->setSpacing(6);
+    holder->addWidget(grid_host);
+    holder->addStretch(1);
+}
+
+QString WallpaperPicker::requirement(const SaveGame::Theme& theme)
+{
+    if (theme.name == "Gold") {
+        return QStringLiteral("Open the 7-day gift");
+    }
+    if (theme.rooms > 0 && theme.streak > 0) {
+        return QStringLiteral("%1 rooms · %2-day streak").arg(theme.rooms).arg(theme.streak);
+    }
+    if (theme.rooms > 0) {
+        return QStringLiteral("Complete %1 rooms").arg(theme.rooms);
+    }
+    if (theme.streak > 0) {
+        return QStringLiteral("%1-day best streak").arg(theme.streak);
+    }
+    return QStringLiteral("Always available");
+}
+
+void WallpaperPicker::pick()
+{
+    const SaveGame* save = SaveGame::instance();
+    pending_ = QString::fromStdString(save ? save->theme_id() : std::string("cream"));
+    _build_cards();
+    const int height = std::max(320, std::min(470, window()->height() - 96));
+    scroll()->setMinimumHeight(std::max(180, height - 170));
+    _open_sized(height);
+}
+
+void WallpaperPicker::_build_cards()
+{
+    _clear_cards();
+    const SaveGame* save = SaveGame::instance();
+    int at = 0;
+    for (const SaveGame::Theme& theme : SaveGame::THEMES) {
+        const QString id = QString::fromUtf8(theme.id.data(), qsizetype(theme.id.size()));
+        const QString name = QString::fromUtf8(theme.name.data(), qsizetype(theme.name.size()));
+        const bool marked = id == pending_;
+        const bool unlocked = save ? save->is_theme_unlocked(theme.id) : theme.id == "cream";
+        KitButton* card = _add_card(marked);
+        card->setMinimumSize(150, 118);
+
+        auto* preview = new Picture("assets/backgrounds/" + std::string(theme.id) + ".png");
+        preview->set_mode(Qt::IgnoreAspectRatio);
+        preview->setMinimumHeight(68);
+        preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        card->layout()->addWidget(preview);
+        QLabel* title = UI::left_label(name, 11);
+        title->setWordWrap(false);
+        card->layout()->addWidget(title);
+        const QString state = marked ? QStringLiteral("Selected")
+                              : unlocked ? QStringLiteral("Unlocked")
+                                         : requirement(theme);
+        const Color state_color = marked ? SELECTED_TEXT : unlocked ? Palette::MUTED : Palette::RED;
+        card->layout()->addWidget(UI::left_label(state, 9, state_color));
+        card->setAccessibleName(unlocked ? QStringLiteral("%1, %2").arg(name, state)
+                                         : QStringLiteral("%1, locked: %2").arg(name, state));
+        if (!unlocked) {
+            UI::set_opacity(card, LOCKED_OPACITY);
+        } else {
+            _choose_on_press(card, [this, id] { pending_ = id; });
+        }
+        grid_->addWidget(card, at / 2, at % 2);
+        ++at;
+        UI::pass_scroll_input(card);
+    }
+}
+
+void WallpaperPicker::_store()
+{
+    if (auto* save = SaveGame::instance()) {
+        save->select_theme(pending_.toStdString());
+    }
+}
+
+}  // namespace tuckery
