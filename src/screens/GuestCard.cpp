@@ -131,8 +131,7 @@ void GuestCard::_forward(Input input, QMouseEvent* event)
 
 void GuestCard::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    if ((event->key() == Qt::Key_Space || KeyboardFocus::presses_button(*event)) && !event->isAutoRepeat()) {
         event->accept();
         if (handler_) {
             handler_(this, Input::Activate, nullptr);

@@ -69,6 +69,11 @@ void KeyboardFocus::paint_ring(QPainter& painter, const QRectF& rect, qreal radi
     painter.restore();
 }
 
+bool KeyboardFocus::presses_button(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
 bool KeyboardFocus::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {

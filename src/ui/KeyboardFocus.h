@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRectF>
 
+class QKeyEvent;
 class QPainter;
 class QWidget;
 
@@ -24,6 +25,9 @@ public:
     // The focus ring: a dark band with a light edge inside it, so it reads on every fill the
     // game uses; its outer edge runs along rect with corners of radius.
     static void paint_ring(QPainter& painter, const QRectF& rect, qreal radius);
+    // Whether a key presses the focused button as Space does: Return or Enter, the desktop
+    // convention. For a button's keyPressEvent.
+    static bool presses_button(const QKeyEvent& event);
 
     KeyboardFocus(const KeyboardFocus&) = delete;
     KeyboardFocus& operator=(const KeyboardFocus&) = delete;

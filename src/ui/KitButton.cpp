@@ -6,6 +6,7 @@
 #include "ui/KeyboardFocus.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace tuckery {
@@ -46,6 +47,15 @@ QSize KitButton::sizeHint() const
 }
 
 QSize KitButton::minimumSizeHint() const { return sizeHint(); }
+
+void KitButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!KeyboardFocus::presses_button(*event)) {
+        QPushButton::keyPressEvent(event);
+    } else if (!event->isAutoRepeat()) {  // a held key presses once
+        click();
+    }
+}
 
 void KitButton::paintEvent(QPaintEvent*)
 {

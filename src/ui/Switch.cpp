@@ -4,6 +4,7 @@
 #include "ui/BoxStyle.h"
 #include "ui/KeyboardFocus.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -20,6 +21,15 @@ Switch::Switch(QWidget* parent) : QAbstractButton(parent)
 }
 
 QSize Switch::sizeHint() const { return {TRACK_W + 2 * RING, TRACK_H + 2 * RING}; }
+
+void Switch::keyPressEvent(QKeyEvent* event)
+{
+    if (!KeyboardFocus::presses_button(*event)) {
+        QAbstractButton::keyPressEvent(event);
+    } else if (!event->isAutoRepeat()) {  // a held key flips once
+        click();
+    }
+}
 
 void Switch::paintEvent(QPaintEvent*)
 {

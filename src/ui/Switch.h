@@ -1,6 +1,6 @@
 #pragma once
-// An on/off switch drawn by the kit: a rounded track with a knob that sits right when on. A tap
-// or the space key flips it; clicked() fires only for the player's flips, not for setChecked.
+// An on/off switch drawn by the kit: a rounded track with a knob that sits right when on. A tap,
+// Space, Return or Enter flips it; clicked() fires only for the player's flips, not for setChecked.
 
 #include <QAbstractButton>
 
@@ -22,6 +22,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 

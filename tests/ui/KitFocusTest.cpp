@@ -149,5 +149,45 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ControlFocusTest,
                                                            return static_cast<QWidget*>(slider);
                                                        }}));
 
+// The desktop convention: Return and Enter press the focused button as Space does, once a press.
+struct PressKey {
+    const char* name;
+    Qt::Key key;
+};
+
+class ButtonKeys : public ::testing::TestWithParam<PressKey> {};
+
+TEST_P(ButtonKeys, PressTheFocusedButtonOrSwitchOnce)
+{
+    QWidget window;
+    KitButton* button = UI::button("Play", true);
+    auto* toggle = new Switch;
+    for (QWidget* control : {static_cast<QWidget*>(button), static_cast<QWidget*>(toggle)}) {
+        control->setParent(&window);
+    }
+    button->setGeometry(10, 10, 120, 54);
+    toggle->setGeometry(140, 20, 60, 30);
+    window.resize(220, 80);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+
+    int clicks = 0;
+    QObject::connect(button, &KitButton::clicked, [&clicks] { ++clicks; });
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, GetParam().key);
+    EXPECT_EQ(clicks, 1);
+
+    toggle->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(toggle, GetParam().key);
+    EXPECT_TRUE(toggle->isChecked());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, {2, 2});  // the next test starts without the ring
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeys,
+                         ::testing::Values(PressKey{"Space", Qt::Key_Space}, PressKey{"Return", Qt::Key_Return},
+                                           PressKey{"Enter", Qt::Key_Enter}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tuckery
