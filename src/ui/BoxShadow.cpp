@@ -1,6 +1,7 @@
 #include "ui/BoxShadow.h"
 
 #include "ui/BoxStyle.h"
+#include "ui/DecorAccessible.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -29,6 +30,7 @@ public:
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setProperty(SHADOW_PAINTER, true);
+        DecorAccessible::install();
         show();
     }
 

@@ -4,6 +4,7 @@
 #include "core/Json.h"
 #include "save/SaveGame.h"
 #include "ui/BoxShadow.h"
+#include "ui/DecorAccessible.h"
 #include "ui/DragScroll.h"
 #include "ui/Label.h"
 #include "ui/Resources.h"
@@ -388,6 +389,7 @@ BoxStyle UI::style_for(std::string_view id, int size)
 
 void UI::set_pointer_mode(QWidget* widget, PointerMode mode)
 {
+    DecorAccessible::install();  // what lets the pointer through may only decorate
     widget->setAttribute(Qt::WA_TransparentForMouseEvents, mode == PointerMode::Ignore);
     if (mode == PointerMode::Pass) {
         DragScroll::watch(widget);

@@ -45,6 +45,17 @@ QStringList nameless(QWidget* root)
     return missing;
 }
 
+// What a screen reader finds when it points at a place on the screen: the bus asks the window for
+// the object at that point, then that object, and so on down.
+QAccessibleInterface* pointed_at(QWidget* window, QPoint global)
+{
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(window);
+    while (QAccessibleInterface* inner = found->childAt(global.x(), global.y())) {
+        found = inner;
+    }
+    return found;
+}
+
 TEST_F(AccessibleNamesTest, EveryControlOfEveryScreenHasAName)
 {
     Main& shell = start();
@@ -52,6 +63,23 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryScreenHasAName)
         shell.show_screen(key, false);
         EXPECT_FALSE(shown_controls(shell.screen(key)).isEmpty()) << key.toStdString();
         EXPECT_EQ(nameless(shell.screen(key)), QStringList()) << key.toStdString();
+    }
+}
+
+TEST_F(AccessibleNamesTest, PointingAtAControlFindsTheControlNotItsShadow)
+{
+    Main& shell = start();
+    for (const QString& key : shell.screen_keys()) {
+        shell.show_screen(key, false);
+        for (QWidget* control : shown_controls(shell.screen(key))) {
+            const QPoint centre = control->mapToGlobal(control->rect().center());
+            QWidget* under = shell.childAt(shell.mapFromGlobal(centre));
+            if (under != control && !control->isAncestorOf(under)) {
+                continue;  // scrolled out of sight: nothing to point at
+            }
+            QAccessibleInterface* found = pointed_at(&shell, centre);
+            EXPECT_EQ(found->object(), control) << key.toStdString() << ": " << accessible_name(control).toStdString();
+        }
     }
 }
 

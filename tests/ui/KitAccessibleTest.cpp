@@ -1,0 +1,87 @@
+// The kit as a screen reader meets it: what only decorates stays out of its way.
+
+#include "ui/BoxShadow.h"
+#include "ui/DecorAccessible.h"
+#include "ui/UI.h"
+
+#include <QAccessible>
+#include <QBoxLayout>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tuckery {
+namespace {
+
+struct DecorCase {
+    const char* what;
+    std::function<QWidget*(QWidget* page)> make;  // the widget asked about, made on page
+    bool decorates;
+};
+
+class Decor : public ::testing::TestWithParam<DecorCase> {};
+
+TEST_P(Decor, IsHiddenFromReadersOnlyWhenItOnlyDecorates)
+{
+    QWidget page;
+    UI::column(&page);
+    QWidget* widget = GetParam().make(&page);
+    page.resize(200, 200);
+    page.show();
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->state().invisible, GetParam().decorates);
+    EXPECT_EQ(face->rect().isEmpty(), GetParam().decorates);
+}
+
+QWidget* added(QWidget* page, QWidget* widget)
+{
+    page->layout()->addWidget(widget);
+    return widget;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KitWidgets, Decor,
+    ::testing::Values(
+        DecorCase{"a button's shadow",
+                  [](QWidget* page) {
+                      QWidget* button = added(page, UI::button(QStringLiteral("Play")));
+                      return BoxShadow::painter_of(button);
+                  },
+                  true},
+        DecorCase{"an icon", [](QWidget* page) { return added(page, UI::icon(QStringLiteral("assets/icons/settings.svg"))); },
+                  true},
+        DecorCase{"a spacer", [](QWidget* page) { return added(page, UI::spacer()); }, true},
+        DecorCase{"a named picture",
+                  [](QWidget* page) {
+                      QWidget* star = added(page, UI::icon(QStringLiteral("assets/icons/star.svg")));
+                      star->setAccessibleName(QStringLiteral("Gold star"));
+                      return star;
+                  },
+                  false},
+        DecorCase{"a label that lets the pointer through",
+                  [](QWidget* page) {
+                      QWidget* label = added(page, UI::label(QStringLiteral("Sweet dreams")));
+                      UI::set_pointer_mode(label, UI::PointerMode::Ignore);
+                      return label;
+                  },
+                  false},
+        DecorCase{"a button", [](QWidget* page) { return added(page, UI::button(QStringLiteral("Play"))); }, false}),
+    [](const ::testing::TestParamInfo<DecorCase>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what)) {
+            if (std::isalnum(static_cast<unsigned char>(c))) {
+                name += c;
+            }
+        }
+        return name;
+    });
+
+}  // namespace
+}  // namespace tuckery
