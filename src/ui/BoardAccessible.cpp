@@ -69,12 +69,14 @@ QString BoardAccessible::state_word(const Board& board, Cell cell)
 {
     const int value = board.cell(cell);
     if (value == Board::RAT) {
-        if (board.is_conflict(cell)) {
-            return QStringLiteral("clash");
-        }
-        return board.is_fixed(cell) ? QStringLiteral("clue") : QStringLiteral("rat");
+        const QString rat = board.is_fixed(cell) ? QStringLiteral("clue") : QStringLiteral("rat");
+        return board.is_conflict(cell) ? rat + QStringLiteral(", clash") : rat;
     }
-    return value == Board::X ? QStringLiteral("cross") : QStringLiteral("empty");
+    if (value == Board::X) {
+        return QStringLiteral("cross");
+    }
+    // The board's own crosses: a sighted player sees the cell ruled out.
+    return board.is_auto_x(cell) ? QStringLiteral("ruled out") : QStringLiteral("empty");
 }
 
 QString BoardAccessible::room_colour(int region)

@@ -33,7 +33,8 @@ public:
     using Listener = std::function<void(QAccessibleEvent&)>;
     static void set_listener(Listener listener);
 
-    // "rat", "clue", "cross", "empty" or "clash" for what the cell holds now.
+    // "rat", "clue", "cross", "ruled out" or "empty" for what the cell holds now; a rat that
+    // breaks a rule adds ", clash".
     static QString state_word(const Board& board, Cell cell);
     // The colour word a room goes by, for its region label: "orange", "green", ...
     static QString room_colour(int region);

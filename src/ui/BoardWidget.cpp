@@ -441,11 +441,33 @@ void BoardWidget::set_focus_cell(Cell cell)
     }
     focus_cell_ = cell;
     update();
-    if (hasFocus() && BoardAccessible::listened()) {
+    if (hasFocus()) {
+        announce_focus_cell();
+    }
+}
+
+void BoardWidget::announce_focus_cell()
+{
+    if (BoardAccessible::listened()) {
         if (BoardAccessible* accessible = BoardAccessible::of(this)) {
-            accessible->focus_moved(cell);
+            accessible->focus_moved(focus_cell_);
         }
     }
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // A reader is told that the board took the keys once this returns; the cell they act on is
+    // told after that, so what it says last is the cell and not only "Board".
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                announce_focus_cell();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool BoardWidget::focus_ring_shown() const { return board_.has_room() && KeyboardFocus::shows_on(this); }

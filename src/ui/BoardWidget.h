@@ -69,8 +69,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void announce_focus_cell();
     void feed(PointerEvent::Kind kind, const QMouseEvent* event);
     void read_settings();
     void follow_frames();

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/ResourceStore.h"
+#include "support/HeardEvents.h"
 #include "support/TempDir.h"
 #include "ui/BoardWidget.h"
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,8 +23,10 @@ namespace tuckery {
 namespace {
 
 using tuckery::testing::A;
+using tuckery::testing::AUTO_CROSSED;
 using tuckery::testing::centre;
 using tuckery::testing::CLUE;
+using tuckery::testing::HeardEvents;
 using tuckery::testing::TempDir;
 using tuckery::testing::test_room;
 
@@ -123,7 +127,10 @@ TEST_F(BoardAccessibleTest, ACellReadsItsRowColumnRoomAndState)
         {{2, 6}, X, "Row 3, column 7, lavender room, cross"},
         {{4, 0}, RAT, "Row 5, column 1, blue room, rat"},
         {CLUE, -1, "Row 8, column 8, sage room, clue"},
-        {{5, 5}, RAT, "Row 6, column 6, pink room, clash"},
+        {AUTO_CROSSED, -1, "Row 8, column 1, tan room, ruled out"},
+        {{5, 5}, RAT, "Row 6, column 6, pink room, rat, clash"},
+        {{6, 6}, RAT, "Row 7, column 7, sage room, rat, clash"},
+        {CLUE, -1, "Row 8, column 8, sage room, clue, clash"},  // the rat beside it clashes with it
     };
     board()._set_cell({5, 6}, RAT);  // the pink room's first rat, right beside (5, 5)
     for (const Case& c : cases) {
@@ -143,6 +150,16 @@ TEST_F(BoardAccessibleTest, ACellsTextFollowsAMove)
     key(Qt::Key_Return);
     EXPECT_EQ(name_of(A), "Row 1, column 2, orange room, rat");
     EXPECT_EQ(table()->cellAt(A.row, A.col)->text(QAccessible::Value), "rat");
+}
+
+TEST_F(BoardAccessibleTest, TabbingOntoTheBoardNamesTheFocusCellLast)
+{
+    board_widget_->set_focus_cell({2, 3});
+    board_widget_->clearFocus();
+    HeardEvents heard;
+    board_widget_->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();  // the cell is told once the board has taken the keys
+    EXPECT_EQ(heard.last_focus(), "Row 3, column 4, yellow room, empty");
 }
 
 TEST_F(BoardAccessibleTest, MovingTheFocusCellAnnouncesTheNewCell)
@@ -166,24 +183,29 @@ TEST_F(BoardAccessibleTest, AChangeAnnouncesEveryCellWhoseStateItAltered)
 {
     board()._set_cell({5, 6}, RAT);
     accessible();
-    heard_.clear();
-
     board_widget_->set_focus_cell({5, 5});
     heard_.clear();
     key(Qt::Key_Return);  // a clash: the new rat and the one beside it both change
 
-    EXPECT_EQ(heard_, (std::vector<Heard>{{QAccessible::NameChanged, {5, 5}}, {QAccessible::NameChanged, {5, 6}}}));
+    const Heard rat{QAccessible::NameChanged, {5, 5}};
+    const Heard beside{QAccessible::NameChanged, {5, 6}};
+    EXPECT_THAT(heard_, ::testing::IsSupersetOf({rat, beside}));
     heard_.clear();
     board().undo();
-    EXPECT_EQ(heard_, (std::vector<Heard>{{QAccessible::NameChanged, {5, 5}}, {QAccessible::NameChanged, {5, 6}}}));
+    EXPECT_THAT(heard_, ::testing::IsSupersetOf({rat, beside}));
 }
 
-TEST_F(BoardAccessibleTest, AnAutomaticCrossIsNoChangeToAnnounce)
+TEST_F(BoardAccessibleTest, TheCellsARatRulesOutAreAnnouncedAndNoOthers)
 {
     accessible();
     heard_.clear();
-    board()._set_cell({3, 3}, RAT);  // crosses its row, column, room and neighbours automatically
-    EXPECT_EQ(heard_, (std::vector<Heard>{{QAccessible::NameChanged, {3, 3}}}));
+    board()._set_cell({3, 3}, RAT);  // rules out its row, column, room and neighbours
+
+    for (const Cell cell : {Cell{3, 3}, Cell{0, 3}, Cell{3, 6}, Cell{2, 0}, Cell{4, 4}}) {
+        EXPECT_THAT(heard_, ::testing::Contains(Heard{QAccessible::NameChanged, cell})) << cell.row << ", " << cell.col;
+    }
+    EXPECT_THAT(heard_, ::testing::Not(::testing::Contains(Heard{QAccessible::NameChanged, {0, 0}})));
+    EXPECT_EQ(name_of({0, 3}), "Row 1, column 4, orange room, ruled out");
 }
 
 TEST_F(BoardAccessibleTest, ARoomOfAnotherSizeResetsTheTable)
