@@ -260,9 +260,13 @@ void GuestBook::refresh()
         const bool locked = !save_ || !save_->is_guest_unlocked(id_of(record));
         GuestCard* card = index < cards_.size() ? cards_[index] : nullptr;
         if (!card || card->locked() != locked || card->guest() != record) {
+            auto* fresh = new GuestCard(record, locked, pictures_, handler);
+            grid_layout_->addWidget(fresh, index / COLUMNS, index % COLUMNS);
+            if (card) {
+                _take_place(fresh, card);
+            }
             delete card;
-            card = new GuestCard(record, locked, pictures_, handler);
-            grid_layout_->addWidget(card, index / COLUMNS, index % COLUMNS);
+            card = fresh;
             card->show();  // at once, not on the next pass of the event loop: it takes taps now
         }
         built.append(card);
@@ -276,6 +280,19 @@ void GuestBook::refresh()
     // The list goes back to where it was at once, in the range of the cards as they are now.
     scroll_->fit_content();
     scroll_->verticalScrollBar()->setValue(kept);
+}
+
+// A new card would come last for a screen reader and for Tab; it goes where the old one stood.
+void GuestBook::_take_place(GuestCard* fresh, GuestCard* old)
+{
+    fresh->stackUnder(old);
+    QWidget* before = old->previousInFocusChain();
+    while (before != old && !(before->focusPolicy() & Qt::TabFocus)) {
+        before = before->previousInFocusChain();
+    }
+    if (before != old) {
+        QWidget::setTabOrder(before, fresh);
+    }
 }
 
 void GuestBook::_refresh_crumb_frame()

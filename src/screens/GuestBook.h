@@ -88,6 +88,7 @@ private:
     QWidget* _build_crumb_card();
     void _build_detail();
     void _refresh_crumb_frame();
+    void _take_place(GuestCard* fresh, GuestCard* old);
     void _card_input(GuestCard* card, GuestCard::Input input, const QMouseEvent* event);
     void _tap(const GuestCard& card);
     // A drag or a glide of the list has just ended: taps wait a moment.

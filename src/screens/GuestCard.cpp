@@ -1,6 +1,7 @@
 #include "screens/GuestCard.h"
 
 #include "collections/Guests.h"
+#include "screens/GuestCardAccessible.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/Resources.h"
 #include "ui/UI.h"
@@ -99,6 +100,7 @@ GuestCard::GuestCard(json guest, bool locked, PictureCache& pictures, Handler ha
     // Reached with Tab and opened with Space or Enter, like a button; a click gives no focus.
     setFocusPolicy(Qt::TabFocus);
     KeyboardFocus::watch();
+    GuestCardAccessible::install();
 
     const std::string id = Json::to_text(Json::get(guest_, "id"));
     const QColor accent = accent_of(guest_);
@@ -129,13 +131,18 @@ void GuestCard::_forward(Input input, QMouseEvent* event)
     }
 }
 
+void GuestCard::activate()
+{
+    if (handler_) {
+        handler_(this, Input::Activate, nullptr);
+    }
+}
+
 void GuestCard::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Space || KeyboardFocus::presses_button(*event)) && !event->isAutoRepeat()) {
         event->accept();
-        if (handler_) {
-            handler_(this, Input::Activate, nullptr);
-        }
+        activate();
         return;
     }
     Panel::keyPressEvent(event);

@@ -50,6 +50,8 @@ public:
 
     const json& guest() const { return guest_; }
     bool locked() const { return locked_; }
+    // What Space, Enter and a screen reader's press do: the book opens the card as for a tap.
+    void activate();
     // The record's accent, or the default when it has none a colour can be read from.
     static QColor accent_of(const json& guest);
 

@@ -16,6 +16,7 @@
 #include "ui/Resources.h"
 #include "ui/UI.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPointingDevice>
 #include <QScrollArea>
@@ -228,6 +229,51 @@ TEST_F(GuestBookTest, SpaceOrEnterOnAFocusedCardWorksAsATap)
     QTest::keyClick(card("oats"), Qt::Key_Space);
     ASSERT_TRUE(detail_open());
     EXPECT_EQ(book().detail_name()->text(), QStringLiteral("Oats"));
+}
+
+TEST_F(GuestBookTest, ACardIsAButtonToAScreenReaderWhosePressWorksAsATap)
+{
+    open_book();
+    QAccessibleInterface* ludo = QAccessible::queryAccessibleInterface(card("ludo"));
+    QAccessibleInterface* oats = QAccessible::queryAccessibleInterface(card("oats"));
+    for (QAccessibleInterface* face : {ludo, oats}) {
+        EXPECT_EQ(face->role(), QAccessible::Button);
+        ASSERT_NE(face->actionInterface(), nullptr);
+        EXPECT_TRUE(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    EXPECT_EQ(oats->text(QAccessible::Name), card("oats")->accessibleName());
+
+    ludo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(book().status_label()->text(), QStringLiteral("Check in a guest from Room 2 to meet them."));
+    EXPECT_FALSE(detail_open());
+    oats->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(detail_open());
+    EXPECT_EQ(book().detail_name()->text(), QStringLiteral("Oats"));
+}
+
+TEST_F(GuestBookTest, ACardBuiltAgainAfterACheckInKeepsItsPlaceForReadersAndForTab)
+{
+    open_book();
+    save->complete_room("room-01", 1);  // Pepper, sixth in the book, checks in: her card is new
+    const QList<GuestCard*>& cards = book().cards();
+    ASSERT_FALSE(card("pepper")->locked());
+
+    QList<GuestCard*> read;
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(book().grid());
+    for (int i = 0; i < grid->childCount(); ++i) {
+        if (auto* shown = qobject_cast<GuestCard*>(grid->child(i)->object())) {
+            read.append(shown);
+        }
+    }
+    EXPECT_EQ(read, cards);
+
+    cards.first()->setFocus(Qt::TabFocusReason);
+    QList<GuestCard*> tabbed{cards.first()};
+    for (qsizetype step = 1; step < cards.size(); ++step) {
+        QTest::keyClick(shell->focusWidget(), Qt::Key_Tab);
+        tabbed.append(qobject_cast<GuestCard*>(shell->focusWidget()));
+    }
+    EXPECT_EQ(tabbed, cards);
 }
 
 TEST_F(GuestBookTest, ATapOnALockedCardShowsTheRoomInRedAndOpensNothing)
