@@ -3,6 +3,7 @@
 #include "collections/Guests.h"
 #include "screens/GuestCardAccessible.h"
 #include "ui/KeyboardFocus.h"
+#include "ui/PressCancel.h"
 #include "ui/Resources.h"
 #include "ui/UI.h"
 
@@ -100,6 +101,7 @@ GuestCard::GuestCard(json guest, bool locked, PictureCache& pictures, Handler ha
     // Reached with Tab and opened with Space or Enter, like a button; a click gives no focus.
     setFocusPolicy(Qt::TabFocus);
     KeyboardFocus::watch();
+    PressCancel::watch();
     GuestCardAccessible::install();
 
     const std::string id = Json::to_text(Json::get(guest_, "id"));

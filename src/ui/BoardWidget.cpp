@@ -8,6 +8,7 @@
 #include "ui/BoxPainter.h"
 #include "ui/FrameClock.h"
 #include "ui/KeyboardFocus.h"
+#include "ui/PressCancel.h"
 #include "ui/Resources.h"
 #include "ui/UI.h"
 
@@ -290,6 +291,7 @@ BoardWidget::BoardWidget(QWidget* parent)
     // Keys reach the board once it has focus, by Tab or by a press on it.
     setFocusPolicy(Qt::StrongFocus);
     KeyboardFocus::watch();
+    PressCancel::watch();
     BoardAccessible::install();
 
     if (save_) {

@@ -1,5 +1,7 @@
 #include "ui/DragScroll.h"
 
+#include "ui/PressCancel.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
@@ -128,17 +130,13 @@ private:
         return true;
     }
 
-    // Releases the press far outside the widget, the way a pointer leaving it would, so a button
-    // goes back up without clicking.
     void cancel_press()
     {
         if (!target_) {
             return;
         }
-        const QPointF outside(-1e6, -1e6);
-        QMouseEvent release(QEvent::MouseButtonRelease, outside, outside, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         cancelling_ = true;
-        QApplication::sendEvent(target_, &release);
+        PressCancel::release_outside(target_);
         cancelling_ = false;
     }
 

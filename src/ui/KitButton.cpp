@@ -4,6 +4,7 @@
 #include "ui/Resources.h"
 #include "ui/BoxShadow.h"
 #include "ui/KeyboardFocus.h"
+#include "ui/PressCancel.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@ KitButton::KitButton(const QString& text, const Look& look, QWidget* parent) : Q
     setCursor(Qt::PointingHandCursor);
     BoxShadow::apply(this, look.box);
     KeyboardFocus::watch();
+    PressCancel::watch();
 }
 
 QColor KitButton::current_fill() const

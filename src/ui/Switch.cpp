@@ -3,6 +3,7 @@
 #include "core/Palette.h"
 #include "ui/BoxStyle.h"
 #include "ui/KeyboardFocus.h"
+#include "ui/PressCancel.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -16,6 +17,7 @@ Switch::Switch(QWidget* parent) : QAbstractButton(parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     KeyboardFocus::watch();
+    PressCancel::watch();
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct DecorCase {
     std::function<QWidget*(QWidget* page)> make;  // the widget asked about, made on page
     bool decorates;
 };
+
+void PrintTo(const DecorCase& c, std::ostream* out) { *out << c.what; }
 
 class Decor : public ::testing::TestWithParam<DecorCase> {};
 
