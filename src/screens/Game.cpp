@@ -17,7 +17,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -123,7 +123,6 @@ Game::Game(QWidget* parent) : QWidget(parent)
 
 void Game::_build()
 {
-    setFocusPolicy(Qt::ClickFocus);
     QVBoxLayout* column = UI::column(this, SECTION_GAP);
     column->setContentsMargins(SIDE_MARGIN, UI::safe_top(), SIDE_MARGIN, UI::safe_bottom());
 
@@ -143,6 +142,7 @@ void Game::_build()
     board_->installEventFilter(this);
     board_->undo_key = [this] { _undo(); };  // Ctrl+Z is the Undo button's undo
     column->addWidget(board_, 1);
+    UI::set_entry_focus(this, board_);  // the keys play from the moment the screen shows
 
     status_label_ = UI::label(QString::fromLatin1(DEFAULT_STATUS), STATUS_SIZE, Palette::MUTED);
     status_label_->setObjectName(QStringLiteral("status_label"));
@@ -592,9 +592,12 @@ void Game::_read_clock_settings()
     clock_->set_shown((!timer.is_boolean() || timer.get<bool>()) && difficulty(save_) != "zen");
 }
 
-// Focus given to the screen itself (the shell showing it, a press beside the board) lands on the
-// board. Not a focus proxy: Tab would stop at the screen too and skip its top bar.
-void Game::focusInEvent(QFocusEvent* event) { board_->setFocus(event->reason()); }
+// A press beside the board gives the keys back to it.
+void Game::mousePressEvent(QMouseEvent* event)
+{
+    board_->setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(event);
+}
 
 void Game::showEvent(QShowEvent* event)
 {

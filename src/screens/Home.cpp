@@ -16,7 +16,6 @@
 #include "ui/Version.h"
 
 #include <QBoxLayout>
-#include <QFocusEvent>
 #include <QHideEvent>
 #include <QLabel>
 
@@ -142,6 +141,7 @@ Home::Home(QWidget* parent) : QWidget(parent)
     main_button_ = UI::button(QStringLiteral("Check in"), true, MAIN_MIN.height());
     main_button_->setMinimumWidth(MAIN_MIN.width());
     connect(main_button_, &QPushButton::clicked, this, &Home::play_pressed);
+    UI::set_entry_focus(this, main_button_);  // the lobby opens on the way into the next room
     page->addWidget(main_button_, 0, Qt::AlignHCenter);
     page->addSpacing(10);
 
@@ -222,10 +222,6 @@ QWidget* Home::_build_mascot_card()
     connect(mascot_button_, &QPushButton::clicked, this, &Home::_on_mascot_pressed);
     return mascot_card_;
 }
-
-// Focus given to the lobby itself (the shell showing it) lands on the way into the next room. Not
-// a focus proxy: Tab would stop at the lobby too and jump back to this button, skipping the rest.
-void Home::focusInEvent(QFocusEvent* event) { main_button_->setFocus(event->reason()); }
 
 void Home::hideEvent(QHideEvent* event)
 {

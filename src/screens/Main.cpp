@@ -185,7 +185,7 @@ void Main::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!focusWidget() && screens_.contains(current_)) {
-        screens_.value(current_)->setFocus(Qt::OtherFocusReason);
+        UI::enter(screens_.value(current_));
     }
 }
 
@@ -267,9 +267,8 @@ void Main::show_screen(const QString& name, bool push)
     for (QWidget* screen : std::as_const(screens_)) {
         screen->setVisible(screen == target);
     }
-    // Keyboard focus follows: to the screen's chosen control (its focus proxy), never left behind
-    // in a hidden screen.
-    target->setFocus(Qt::OtherFocusReason);
+    // Keyboard focus follows, never left behind in a hidden screen.
+    UI::enter(target);
     current_ = name;
     if (name == QStringLiteral("guest_book")) {
         guest_book_->refresh();

@@ -523,13 +523,7 @@ void Profile::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (rename_parked_) {
         rename_parked_ = false;
-        rename_->open();
-        // After the shell has put the focus on the screen it shows.
-        QMetaObject::invokeMethod(this, [this] {
-            if (rename_->is_open()) {
-                name_field_->setFocus(Qt::OtherFocusReason);
-            }
-        }, Qt::QueuedConnection);
+        rename_->open();  // the shell then leaves the keys in it, on the name
     }
 }
 

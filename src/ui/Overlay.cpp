@@ -13,6 +13,21 @@
 #include <algorithm>
 
 namespace tuckery {
+namespace {
+
+// Open layers, oldest first.
+QList<QPointer<Overlay>>& open_layers()
+{
+    static QList<QPointer<Overlay>> layers;
+    return layers;
+}
+
+void forget(const Overlay* layer)
+{
+    open_layers().removeIf([layer](const QPointer<Overlay>& open) { return !open || open == layer; });
+}
+
+}  // namespace
 
 Overlay::Overlay(QWidget* parent, const Look& look) : QWidget(parent), look_(look)
 {
@@ -30,7 +45,11 @@ Overlay::Overlay(QWidget* parent, const Look& look) : QWidget(parent), look_(loo
 }
 
 // A layer taken down mid-fade must not leave its frame callback behind.
-Overlay::~Overlay() { _stop_fade(); }
+Overlay::~Overlay()
+{
+    _stop_fade();
+    forget(this);
+}
 
 void Overlay::open()
 {
@@ -40,11 +59,11 @@ void Overlay::open()
     if (!is_open()) {
         focus_before_ = window()->focusWidget();
     }
+    forget(this);
+    open_layers().append(this);
     show();
     raise();
-    if (const QList<QWidget*> focusable = UI::tab_stops(panel_); !focusable.isEmpty()) {
-        focusable.first()->setFocus(Qt::OtherFocusReason);
-    }
+    _focus_first();
     _stop_fade();
     if (UI::motion_reduced()) {
         return;
@@ -60,11 +79,37 @@ void Overlay::open()
 void Overlay::close()
 {
     _stop_fade();
+    forget(this);
     hide();
     if (focus_before_ && focus_before_->isVisible()) {
         focus_before_->setFocus(Qt::OtherFocusReason);
     }
     focus_before_ = nullptr;
+}
+
+Overlay* Overlay::topmost(const QWidget* window)
+{
+    const QList<QPointer<Overlay>>& layers = open_layers();
+    for (auto layer = layers.crbegin(); layer != layers.crend(); ++layer) {
+        if (*layer && (*layer)->window() == window && (*layer)->isVisible()) {
+            return *layer;
+        }
+    }
+    return nullptr;
+}
+
+void Overlay::take_focus()
+{
+    if (!panel_->isAncestorOf(window()->focusWidget())) {
+        _focus_first();
+    }
+}
+
+void Overlay::_focus_first()
+{
+    if (const QList<QWidget*> focusable = UI::tab_stops(panel_); !focusable.isEmpty()) {
+        focusable.first()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool Overlay::focusNextPrevChild(bool next) { return UI::cycle_focus(panel_, next); }

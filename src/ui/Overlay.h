@@ -47,6 +47,11 @@ public:
     void close();
     bool is_open() const { return !isHidden(); }
 
+    // The layer on top in window: of those open and showing, the one opened last; null if none.
+    static Overlay* topmost(const QWidget* window);
+    // Keyboard focus into the panel, to its first control unless it is inside already.
+    void take_focus();
+
 Q_SIGNALS:
     // The scrim was pressed outside the panel and the layer closed itself.
     void dismissed();
@@ -58,6 +63,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void _focus_first();
     void _fade(double elapsed_seconds);
     void _stop_fade();
 

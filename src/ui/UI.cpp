@@ -7,6 +7,7 @@
 #include "ui/DecorAccessible.h"
 #include "ui/DragScroll.h"
 #include "ui/Label.h"
+#include "ui/Overlay.h"
 #include "ui/Resources.h"
 #include "ui/Vibration.h"
 
@@ -14,6 +15,7 @@
 #include <QBoxLayout>
 #include <QGraphicsOpacityEffect>
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -52,6 +54,9 @@ std::optional<double> number_in(const json& value)
     }
     return number;
 }
+
+// The dynamic property that holds a screen's entry control.
+constexpr const char* ENTRY_FOCUS = "tuckery_entry_focus";
 
 }  // namespace
 
@@ -332,6 +337,27 @@ bool UI::cycle_focus(QWidget* root, bool next)
     const qsizetype target = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
     stops.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+void UI::enter(QWidget* screen)
+{
+    if (Overlay* layer = Overlay::topmost(screen->window())) {
+        layer->take_focus();
+        return;
+    }
+    QWidget* entry = screen->property(ENTRY_FOCUS).value<QPointer<QWidget>>();
+    if (!entry || !entry->isVisibleTo(screen)) {
+        const QList<QWidget*> stops = tab_stops(screen);
+        entry = stops.isEmpty() ? nullptr : stops.first();
+    }
+    if (entry) {
+        entry->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void UI::set_entry_focus(QWidget* screen, QWidget* control)
+{
+    screen->setProperty(ENTRY_FOCUS, QVariant::fromValue(QPointer<QWidget>(control)));
 }
 
 void UI::set_text_color(QWidget* widget, const Color& color)

@@ -114,6 +114,11 @@ public:
     // Moves focus to the next (or previous) of root's tab stops, round from the last to the first,
     // so Tab stays inside a layer as in a dialog. For a layer's focusNextPrevChild.
     static bool cycle_focus(QWidget* root, bool next);
+    // Keyboard focus for a screen being shown, which never holds it itself (a reader would hear
+    // an unnamed container): into the open layer on top if there is one, else to the control set
+    // with set_entry_focus, else to the screen's first tab stop.
+    static void enter(QWidget* screen);
+    static void set_entry_focus(QWidget* screen, QWidget* control);
     // A status line's new message in its colour; screen readers hear it as a sighted player sees it.
     static void set_status(QLabel* label, const QString& text, const Color& color);
     static QColor qcolor(const Color& color) { return BoxStyle::qcolor(color); }

@@ -1,6 +1,8 @@
 #include "ShellFixture.h"
 
+#include "screens/Home.h"
 #include "screens/SettingsSheet.h"
+#include "support/HeardEvents.h"
 #include "ui/Overlay.h"
 
 #include <QAbstractButton>
@@ -79,6 +81,36 @@ TEST_F(AccessibleNamesTest, PointingAtAControlFindsTheControlNotItsShadow)
             }
             QAccessibleInterface* found = pointed_at(&shell, centre);
             EXPECT_EQ(found->object(), control) << key.toStdString() << ": " << accessible_name(control).toStdString();
+        }
+    }
+}
+
+TEST_F(AccessibleNamesTest, AfterEveryScreenChangeTheLastFocusEventNamesTheControlWithTheKeys)
+{
+    Main& shell = start();
+    testing::HeardEvents heard;
+    const auto check = [&](const QString& key) {
+        QApplication::processEvents();
+        QWidget* focused = shell.focusWidget();
+        ASSERT_NE(focused, nullptr) << key.toStdString();
+        EXPECT_TRUE(focused->focusPolicy() & Qt::TabFocus) << key.toStdString() << ": a container has the keys";
+        EXPECT_FALSE(heard.last_focus().isEmpty()) << key.toStdString();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(focused);
+        QAccessibleInterface* inner = face->focusChild();  // the board's focus cell
+        EXPECT_EQ(heard.last_focus(), (inner ? inner : face)->text(QAccessible::Name)) << key.toStdString();
+        for (const testing::HeardEvents::Heard& event : heard.of(QAccessible::Focus)) {
+            for (const QString& screen : shell.screen_keys()) {
+                EXPECT_NE(event.object, shell.screen(screen)) << key.toStdString() << " focused the screen " << screen.toStdString();
+            }
+        }
+        heard.clear();
+    };
+    Q_EMIT shell.home()->play_pressed();
+    check(QStringLiteral("game"));
+    for (const QString& key : shell.screen_keys()) {
+        if (key != shell.current()) {
+            shell.show_screen(key);
+            check(key);
         }
     }
 }

@@ -135,9 +135,8 @@ TEST_F(MainTest, TabVisitsEveryControlOfEachScreenOnceAndComesRound)
         QWidget* screen = shell.screen(key);
         const QList<QWidget*> stops = UI::tab_stops(screen);
         ASSERT_FALSE(stops.isEmpty()) << key.toStdString();
-        // A screen without a main control holds the keys itself until the first Tab.
-        QWidget* first = stops.contains(shell.focusWidget()) ? shell.focusWidget() : tab(shell);
-        ASSERT_TRUE(stops.contains(first)) << key.toStdString();
+        QWidget* first = shell.focusWidget();
+        ASSERT_TRUE(stops.contains(first)) << key.toStdString() << ": the keys start on a control, not the screen";
 
         QList<QWidget*> visited{first};
         for (qsizetype step = 1; step < stops.size(); ++step) {
