@@ -1,6 +1,7 @@
 #include "AppWindow.h"
 
 #include "core/ResourceStore.h"
+#include "ui/Language.h"
 #include "ui/QtLog.h"
 #include "ui/QtResourceStore.h"
 #include "ui/Resources.h"
@@ -42,6 +43,7 @@ void AppWindow::set_up_application()
     QApplication::setApplicationVersion(QString::fromUtf8(Version::BUILD_LABEL.data(), Version::BUILD_LABEL.size()));
     QtLog::install();
     ResourceStore::set_backend(std::make_shared<QtResourceStore>());
+    Language::install();
 }
 
 void AppWindow::dress(QWidget& window)

@@ -155,8 +155,8 @@ bool UI::double_tap_place() { return !SaveGame::instance() || setting_on("double
 
 QString UI::place_hint()
 {
-    return double_tap_place() ? QStringLiteral("Tap = X · Double-tap or right-click = check in")
-                              : QStringLiteral("Tap = X · Hold or right-click = check in");
+    return double_tap_place() ? tr("Tap = X · Double-tap or right-click = check in")
+                              : tr("Tap = X · Hold or right-click = check in");
 }
 
 QLabel* UI::label(const QString& text, int size, const Color& color, bool heading)

@@ -10,6 +10,7 @@
 #include "ui/Picture.h"
 #include "ui/ScrollArea.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QList>
@@ -25,6 +26,8 @@ class QWidget;
 namespace tuckery {
 
 class UI {
+    Q_DECLARE_TR_FUNCTIONS(UI)
+
 public:
     UI() = delete;
 

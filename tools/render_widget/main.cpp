@@ -1,5 +1,6 @@
 // render_widget: draws a named widget offscreen into a PNG, at a chosen size, text scale and
-// device pixel ratio, on the app's cream base.
+// device pixel ratio, on the app's cream base, in the language the game would speak (so
+// TUCKERY_LANGUAGE=pseudo shows the pseudo-language).
 //   render_widget <name> <width> <height> [--scale 1.15] [--dpr 2] [-o out.png]
 //   render_widget --list
 
@@ -7,6 +8,7 @@
 
 #include "core/Palette.h"
 #include "save/SaveGame.h"
+#include "ui/Language.h"
 #include "ui/QtLog.h"
 #include "ui/QtResourceStore.h"
 #include "ui/UI.h"
@@ -106,6 +108,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QtLog::install();
     ResourceStore::set_backend(std::make_shared<QtResourceStore>());
+    Language::install();
 
     // The text scale comes from the settings, as in the game, of a save kept in a scratch folder.
     QTemporaryDir data_dir;

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Writes the texts of the shipped data files that the screens show as translation markers, so
+lupdate lists them in the catalogue beside the code's own. Each file is its own context (the
+screens translate its texts under the file's path); a comment tells the translator whose text
+it is. The output is read by lupdate only and never compiled.
+
+    data_texts.py <project root> <out.cpp>
+"""
+
+import json
+import os
+import sys
+
+# The keys whose texts a player reads, per file; a list value holds one text per element.
+SHOWN = {
+    "data/guests.json": ["name", "role", "pronouns", "variety", "coat", "personality", "snack", "stories"],
+    "data/events.json": ["name", "description", "gift"],
+}
+
+
+def quoted(text):
+    return json.dumps(text, ensure_ascii=False)
+
+
+def markers(root):
+    lines = []
+    for path, keys in SHOWN.items():
+        try:
+            with open(os.path.join(root, path), encoding="utf-8") as f:
+                records = json.load(f)
+        except (OSError, ValueError):
+            continue
+        for record in records if isinstance(records, list) else []:
+            if not isinstance(record, dict):
+                continue
+            for key in keys:
+                value = record.get(key)
+                for text in value if isinstance(value, list) else [value]:
+                    if isinstance(text, str) and text:
+                        lines.append(f"//: {key} of {record.get('id', '?')}")
+                        lines.append(f"QT_TRANSLATE_NOOP({quoted(path)}, {quoted(text)});")
+    return lines
+
+
+def main(root, out):
+    text = "\n".join(["// Made by tools/translations/data_texts.py; read by lupdate only."] + markers(root)) + "\n"
+    old = None
+    if os.path.exists(out):
+        with open(out, encoding="utf-8") as f:
+            old = f.read()
+    if text != old:  # an unchanged file keeps its time, so nothing downstream runs again
+        with open(out, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    main(sys.argv[1], sys.argv[2])
