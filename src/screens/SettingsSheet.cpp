@@ -223,6 +223,7 @@ QWidget* SettingsSheet::_build_list()
         {"reduce_motion", "Reduce motion", "Stop the bob and placement pop."},
         {"haptics", "Haptics", "Light vibration on Android."},
         {"double_tap_place", "Double-tap to place", "Tap = mark · double-tap = check in."},
+        {"explain_hints", "Explain hints", "Hints say why a guest must go there"},
         {"music", "Music", "Play the hotel lounge loop."},
         {"sfx", "Sound effects", "UI and completion chimes."},
     };

@@ -211,6 +211,7 @@ TEST_F(SettingsSheetTest, ListsEveryRowInOrderWithItsDetailLine)
         "Reduce motion", "Stop the bob and placement pop.",
         "Haptics", "Light vibration on Android.",
         "Double-tap to place", "Tap = mark · double-tap = check in.",
+        "Explain hints", "Hints say why a guest must go there",
         "Music", "Play the hotel lounge loop.",
         "Sound effects", "UI and completion chimes.",
         "Music volume", "Lounge loop loudness.",
@@ -336,8 +337,8 @@ TEST_F(SettingsSheetTest, APressOnTheSheetItselfOrWithAnotherButtonKeepsItOpen)
 TEST_F(SettingsSheetTest, HasASwitchForEachTrueFalseSetting)
 {
     SettingsSheet& opened = open();
-    EXPECT_EQ(opened.toggles().keys(), (QStringList{"double_tap_place", "haptics", "music", "patterns",
-                                                      "reduce_motion", "sfx", "show_timer"}));
+    EXPECT_EQ(opened.toggles().keys(), (QStringList{"double_tap_place", "explain_hints", "haptics", "music",
+                                                      "patterns", "reduce_motion", "sfx", "show_timer"}));
 }
 
 TEST_F(SettingsSheetTest, EverySwitchWritesItsSettingToTheFileAtOnce)
@@ -357,6 +358,27 @@ TEST_F(SettingsSheetTest, EverySwitchWritesItsSettingToTheFileAtOnce)
         EXPECT_EQ(toggle->isChecked(), !before) << name;
         EXPECT_EQ(announced, 1) << name;
     }
+}
+
+TEST_F(SettingsSheetTest, TheExplainHintsSwitchFlipsFromTheKeyboardAndTheNextHintSaysWhy)
+{
+    start();
+    shell->show_screen(QStringLiteral("game"));
+    shell->game()->start_level(0);
+    SettingsSheet& opened = open(QStringLiteral("game"));
+    Switch* toggle = opened.toggles().value(QStringLiteral("explain_hints"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->accessibleName(), QStringLiteral("Explain hints"));
+    EXPECT_EQ(stored("explain_hints"), false);
+    toggle->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(toggle, Qt::Key_Space);
+    EXPECT_EQ(stored("explain_hints"), true);
+    EXPECT_TRUE(toggle->isChecked());
+
+    tap_text(QStringLiteral("Resume"));
+    click(button(shell->game(), QStringLiteral("Hint")));
+    EXPECT_EQ(shell->game()->findChild<QLabel*>(QStringLiteral("status_label"))->text(),
+              QStringLiteral("The lavender room fits only in column 8, so no other guest can stay there."));
 }
 
 TEST_F(SettingsSheetTest, ARefreshShowsSettingsChangedElsewhereAndTheHoldRowFollowsDoubleTap)
