@@ -5,6 +5,7 @@
 #include "content/Levels.h"
 #include "core/Rules.h"
 #include "save/SaveGame.h"
+#include "screens/ExplainedHint.h"
 #include "screens/LegendChip.h"
 #include "screens/RoomClock.h"
 #include "screens/WinPanel.h"
@@ -17,13 +18,16 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QMouseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
+#include <optional>
 
 namespace tuckery {
 namespace {
@@ -115,8 +119,12 @@ Game::Game(QWidget* parent) : QWidget(parent)
     board.changed.connect([this] { _on_changed(); });
     board.solved.connect([this] { _on_solved(); });
     board.mistake.connect([this] { _on_mistake(); });
-    save_listener_.on(&SaveGame::settings_changed, [this] { _read_clock_settings(); });
+    save_listener_.on(&SaveGame::settings_changed, [this] {
+        _read_clock_settings();
+        _fit_status_line();
+    });
     _read_clock_settings();
+    _fit_status_line();
 }
 
 // --- Building ------------------------------------------------------------------------------------
@@ -474,11 +482,13 @@ void Game::_undo()
 
 void Game::_hint()
 {
-    const bool placed = board_->board().hint();
+    const std::optional<QString> explained = ExplainedHint::give(*board_);
+    const bool placed = !explained && board_->board().hint();
     if (win_shown_) {
         return;
     }
-    _set_status(placed ? QStringLiteral("Crumb found a guest.") : QStringLiteral("Everyone is already checked in."), Palette::MUTED);
+    const QString plain = placed ? QStringLiteral("Crumb found a guest.") : QStringLiteral("Everyone is already checked in.");
+    _set_status(explained.value_or(plain), Palette::MUTED);
 }
 
 void Game::_next()
@@ -590,6 +600,16 @@ void Game::_read_clock_settings()
 {
     const json timer = setting(save_, "show_timer");
     clock_->set_shown((!timer.is_boolean() || timer.get<bool>()) && difficulty(save_) != "zen");
+}
+
+// Explained hints speak in sentences that may take two lines; room for both is kept while they
+// are on, so the board does not move each time one wraps.
+void Game::_fit_status_line()
+{
+    const json explain = setting(save_, "explain_hints");
+    const int lines = explain.is_boolean() && explain.get<bool>() ? 2 : 1;
+    const int line = int(std::ceil(QFontMetricsF(status_label_->font()).height()));  // laid-out lines take whole pixels
+    status_label_->setMinimumHeight(std::max(STATUS_MIN_H, lines * line));
 }
 
 // A press beside the board gives the keys back to it.

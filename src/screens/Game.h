@@ -112,6 +112,7 @@ private:
     void _make_free_list(std::int64_t seed);
 
     void _read_clock_settings();
+    void _fit_status_line();
 
     json campaign_ = json::array();
     json levels_ = json::array();

@@ -373,6 +373,104 @@ TEST_F(GameScreen, TheHKeyAsksForAHintUnlessALayerCoversTheBoard)
     EXPECT_TRUE(overlay_open());
 }
 
+// --- Explained hints -------------------------------------------------------------------------------
+
+TEST_F(GameScreen, AnExplainedHintSaysWhyRingsItsTilesAndOneUndoTakesItBack)
+{
+    play(0);
+    save->set_setting("explain_hints", true);
+    const Grid fresh = board().cells();
+    QTest::keyClick(game().board_widget(), Qt::Key_H);
+
+    // Room 1's clues leave its lavender room only (3, 7) and (4, 7), so nobody else stays in column 8.
+    const QString why = QStringLiteral("The lavender room fits only in column 8, so no other guest can stay there.");
+    EXPECT_EQ(text("status_label"), why);
+    EXPECT_EQ(colour("status_label"), UI::qcolor(Palette::MUTED));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label("status_label"))->text(QAccessible::Name), why);
+    EXPECT_EQ(board().cell({0, 7}), Board::X);
+    EXPECT_EQ(game().board_widget()->outline(), (std::vector<Cell>{{3, 7}, {4, 7}}));
+    EXPECT_EQ(board().history().size(), 1u);
+    EXPECT_EQ(Json::to_int(Json::get(saved_board("campaign"), "cells").at(0).at(7)), Board::X);
+
+    press_undo();
+    EXPECT_EQ(board().cells(), fresh);
+    EXPECT_TRUE(game().board_widget()->outline().empty());
+}
+
+TEST_F(GameScreen, ExplainedHintsSolveTheRoomAndTheWinFollowsAsAfterAnyMove)
+{
+    play(0);
+    save->set_setting("explain_hints", true);
+    for (int guard = 0; guard < 64 && !game().win_shown(); ++guard) {
+        press_hint();
+        EXPECT_NE(colour("status_label"), UI::qcolor(Palette::RED)) << "a hint is never a mistake";
+    }
+    ASSERT_TRUE(game().win_shown());
+    for (int row = 0; row < board().n(); ++row) {
+        EXPECT_EQ(board().cell({row, board().solution()[std::size_t(row)]}), Board::RAT);
+    }
+    EXPECT_EQ(text("status_label"), QStringLiteral("Everyone checked in."));
+    OneShot::fire_all();
+    EXPECT_TRUE(overlay_open());
+    EXPECT_EQ(completed_rooms(), json::array({room_id(0)}));
+
+    press_back();
+    ASSERT_FALSE(game().win_shown());
+    press_hint();
+    EXPECT_EQ(text("status_label"), QStringLiteral("Everyone is already checked in."));
+}
+
+TEST_F(GameScreen, AnExplainedHintPointsAtAWrongGuestAndPlacesNothing)
+{
+    play(0);
+    save->set_setting("explain_hints", true);
+    Cell wrong = Cell::none();
+    for (int r = 0; r < board().n() && wrong.is_none(); ++r) {
+        for (int c = 0; c < board().n() && wrong.is_none(); ++c) {
+            if (board().cell({r, c}) == Board::EMPTY && !board().is_auto_x({r, c}) && board().solution()[std::size_t(r)] != c) {
+                wrong = {r, c};
+            }
+        }
+    }
+    ASSERT_FALSE(wrong.is_none());
+    right_click(wrong);
+    const Grid before = board().cells();
+    const std::size_t history = board().history().size();
+    press_hint();
+    EXPECT_EQ(text("status_label"),
+              QStringLiteral("This guest can't stay where they are: the others can't all check in around them."));
+    EXPECT_EQ(board().cells(), before);
+    EXPECT_EQ(board().history().size(), history);
+    EXPECT_EQ(game().board_widget()->outline(), (std::vector<Cell>{wrong}));
+}
+
+// The sentences take two lines on a phone; the status line keeps room for both, so the board
+// stays where it is.
+TEST_F(GameScreen, TheBoardStaysPutWhenAnExplainedHintTakesTwoLines)
+{
+    play(0);
+    save->set_setting("explain_hints", true);
+    QApplication::processEvents();
+    const QRect board_at = game().board_widget()->geometry();
+    press_hint();
+    QApplication::processEvents();
+    ASSERT_GT(label("status_label")->heightForWidth(label("status_label")->width()),
+              label("status_label")->fontMetrics().lineSpacing() * 3 / 2);
+    EXPECT_EQ(game().board_widget()->geometry(), board_at);
+}
+
+TEST_F(GameScreen, WithExplainedHintsSwitchedOffAHintPlacesTheTopRowsGuestAsBefore)
+{
+    play(0);
+    save->set_setting("explain_hints", true);
+    save->set_setting("explain_hints", false);
+    press_hint();
+    EXPECT_EQ(text("status_label"), QStringLiteral("Crumb found a guest."));
+    EXPECT_EQ(board().cell({0, board().solution()[0]}), Board::RAT);
+    EXPECT_EQ(board().history().size(), 1u);
+    EXPECT_TRUE(game().board_widget()->outline().empty());
+}
+
 TEST_F(GameScreen, TheBoardHasTheKeysWhenTheScreenShows)
 {
     play(0);

@@ -1,10 +1,12 @@
 #include "Samples.h"
 
 #include "core/Board.h"
+#include "save/SaveGame.h"
 #include "screens/Game.h"
 #include "screens/Main.h"
 #include "ui/BoardWidget.h"
 #include "ui/FrameClock.h"
+#include "ui/KitButton.h"
 #include "ui/OneShot.h"
 
 #include <QString>
@@ -44,6 +46,16 @@ QWidget* game_sample(const std::string& moment)
         board._set_cell({7, 1}, Board::X);
         // A guest beside another: the clash rings and the red status line.
         board._set_cell({5, solution[4] > 0 ? solution[4] - 1 : solution[4] + 1}, Board::RAT);
+    }
+    if (moment.starts_with("hint-")) {  // "hint-3": three explained hints from the fresh room
+        SaveGame::instance()->set_setting("explain_hints", true);
+        for (int press = std::stoi(moment.substr(5)); press > 0; --press) {
+            for (KitButton* button : game->findChildren<KitButton*>()) {
+                if (button->text() == QStringLiteral("Hint")) {
+                    button->click();
+                }
+            }
+        }
     }
     if (moment == "campaign" || moment == "daily" || moment == "free") {
         OneShot::hold(true);
