@@ -110,9 +110,9 @@ void Main::_build_screens()
 
 void Main::_build_sheet()
 {
+    // Over the whole window, so its scrim dims it all; its panel keeps to the column.
     sheet_ = new SettingsSheet(this);
-    column_.append(sheet_);
-    _place(sheet_);
+    sheet_->setGeometry(rect());
     sheet_->hide();
     connect(sheet_, &SettingsSheet::closed, this, &Main::close_settings);
     connect(sheet_, &SettingsSheet::restart_requested, this, [this] {
@@ -177,7 +177,7 @@ void Main::_place_save_notice()
 
 void Main::_place(QWidget* widget) const
 {
-    widget->setGeometry(width() / 2 - COLUMN_WIDTH / 2, 0, COLUMN_WIDTH, height());
+    widget->setGeometry(UI::column_of(rect()));
 }
 
 // Focus given to a screen before the window was first shown is not kept: the screen takes it now.
@@ -194,6 +194,7 @@ void Main::resizeEvent(QResizeEvent*)
     for (QWidget* widget : std::as_const(column_)) {
         _place(widget);
     }
+    sheet_->setGeometry(rect());
     quit_confirm_->panel()->setFixedWidth(std::min(QUIT_PANEL_MAX, std::max(QUIT_PANEL_MIN, width() - 32)));
     _place_save_notice();
 }

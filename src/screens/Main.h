@@ -34,7 +34,6 @@ class Main : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int COLUMN_WIDTH = 360;
     static constexpr std::int64_t DETAIL_GUARD_BYPASS_MS = 300;
     static constexpr Color VEIL = {Palette::CREAM.r, Palette::CREAM.g, Palette::CREAM.b, 0.45};
 

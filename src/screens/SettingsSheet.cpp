@@ -423,7 +423,8 @@ void SettingsSheet::_place_panel()
     // In a window too short for the whole sheet its top stays on screen and the list gets shorter,
     // so the header and the close controls can always be reached.
     const int top = std::max(UI::safe_top(), height() - SHEET_HEIGHT);
-    panel_->setGeometry(0, top, width(), std::max(0, height() - UI::safe_bottom() - top));
+    const QRect column = UI::column_of(rect());
+    panel_->setGeometry(column.left(), top, column.width(), std::max(0, height() - UI::safe_bottom() - top));
 }
 
 void SettingsSheet::resizeEvent(QResizeEvent*) { _place_panel(); }
@@ -433,15 +434,19 @@ void SettingsSheet::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const double shown = ease_out(slide_progress_);
     painter.fillRect(rect(), UI::qcolor(SCRIM.with_alpha(SCRIM.a * shown)));
-    // The sheet's cream runs on under the inset at the bottom, so it meets the column's edge.
-    const int foot = panel_->geometry().bottom() + 1 + slide_offset();
-    painter.fillRect(QRect(0, foot, width(), std::max(0, height() - foot)), UI::qcolor(Palette::CREAM));
+    // The sheet's cream runs on under the inset at the bottom, so it meets the window's edge.
+    const QRect panel = panel_->geometry();
+    const int foot = panel.bottom() + 1 + slide_offset();
+    painter.fillRect(QRect(panel.left(), foot, panel.width(), std::max(0, height() - foot)), UI::qcolor(Palette::CREAM));
 }
 
 void SettingsSheet::mousePressEvent(QMouseEvent* event)
 {
     event->accept();  // the scrim stops every press from reaching the screen below
-    if (event->button() == Qt::LeftButton && event->position().y() < panel_->geometry().top()) {
+    // Above the sheet or beside its column is the scrim; the cream under the sheet is not.
+    const QRect panel = panel_->geometry();
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && (at.y() < panel.top() || at.x() < panel.left() || at.x() > panel.right())) {
         _close();
     }
 }

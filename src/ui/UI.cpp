@@ -458,6 +458,11 @@ bool UI::is_mobile()
 #endif
 }
 
+QRect UI::column_of(const QRect& area)
+{
+    return {area.left() + area.width() / 2 - COLUMN_WIDTH / 2, area.top(), COLUMN_WIDTH, area.height()};
+}
+
 int UI::safe_top() { return is_mobile() ? 30 : 20; }
 
 int UI::safe_bottom() { return is_mobile() ? 24 : 14; }

@@ -43,6 +43,8 @@ public:
     static constexpr int H2 = 26;
     static constexpr int H3 = 21;
     static constexpr int RADIUS = 22;
+    // Every screen, and every layer's panel, lies in a column this wide centred in the window.
+    static constexpr int COLUMN_WIDTH = 360;
 
     static constexpr std::string_view FONT_HEADING_BASE = "assets/fonts/Fredoka-Variable.ttf";
     static constexpr std::string_view FONT_BODY_BASE = "assets/fonts/Nunito-Variable.ttf";
@@ -141,6 +143,9 @@ public:
     // Pass mode for root and everything under it, except the widgets in skip and all inside them
     // (root itself may be skipped and still have its children visited).
     static void pass_scroll_input(QObject* root, const QList<QWidget*>& skip = {});
+
+    // The centred column of area: COLUMN_WIDTH wide (past both edges of a narrower area), its height.
+    static QRect column_of(const QRect& area);
 
     // Screen insets: fixed per platform kind, not read from the device.
     static int safe_top();

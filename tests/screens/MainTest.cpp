@@ -1,8 +1,11 @@
 #include "ShellFixture.h"
 
+#include "collections/Guests.h"
+
 #include "core/Board.h"
 #include "core/Json.h"
 #include "content/Daily.h"
+#include "screens/ElidedButton.h"
 #include "screens/Game.h"
 #include "screens/GuestBook.h"
 #include "screens/Home.h"
@@ -19,6 +22,8 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QSet>
+
+#include <functional>
 
 namespace tuckery {
 namespace {
@@ -421,13 +426,15 @@ TEST_F(MainTest, WallpaperFollowsTheChoiceAndFallsBackToCreamAfterAReset)
     EXPECT_EQ(shell.wallpaper_path(), QStringLiteral("assets/backgrounds/cream.png"));
 }
 
-TEST_F(MainTest, ScreensAndTheSheetFillTheCentredColumn)
+TEST_F(MainTest, ScreensFillTheCentredColumnAndTheSheetLiesOverTheWholeWindow)
 {
     Main& shell = start();
     shell.resize(500, 800);
-    for (QWidget* widget : {shell.screen(HOME), static_cast<QWidget*>(shell.settings_sheet())}) {
-        EXPECT_EQ(widget->geometry(), QRect(70, 0, 360, 800));
-    }
+    EXPECT_EQ(shell.screen(HOME)->geometry(), QRect(70, 0, 360, 800));
+    shell.open_settings(HOME);
+    EXPECT_EQ(shell.settings_sheet()->geometry(), QRect(0, 0, 500, 800));
+    EXPECT_EQ(shell.settings_sheet()->sheet_panel()->geometry().left(), 70);
+    EXPECT_EQ(shell.settings_sheet()->sheet_panel()->width(), 360);
     shell.resize(320, 600);
     EXPECT_EQ(shell.screen(HOME)->geometry(), QRect(-20, 0, 360, 600));
 }
@@ -453,6 +460,90 @@ TEST_F(MainTest, EveryPageScreenKeepsTheScreenMarginAtBothSides)
         EXPECT_EQ(rightmost, screen->width() - UI::MARGIN) << key.toStdString();
     }
 }
+
+// A layer opened on a wide window; gives the panel it centres.
+struct LayerCase {
+    const char* name;
+    std::function<QWidget*(Main&)> open;
+};
+
+class EveryLayer : public MainTest, public ::testing::WithParamInterface<LayerCase> {};
+
+TEST_P(EveryLayer, DimsTheWholeWindowAndKeepsItsPanelInTheColumn)
+{
+    Main& shell = start();
+    save->set_setting("reduce_motion", true);  // no fade: the layer shows at once
+    shell.resize(800, 844);
+    QApplication::processEvents();
+    const QPoint beside_the_column(20, 300);
+    const QColor before = shell.grab().toImage().pixelColor(beside_the_column);
+
+    QWidget* panel = GetParam().open(shell);
+    ASSERT_NE(panel, nullptr);
+    QApplication::processEvents();
+    const QColor after = shell.grab().toImage().pixelColor(beside_the_column);
+    EXPECT_LT(after.lightness(), before.lightness() - 60) << "beside the column it stays bright";
+    const QRect box(panel->mapTo(&shell, QPoint(0, 0)), panel->size());
+    EXPECT_GE(box.left(), 400 - UI::COLUMN_WIDTH / 2);
+    EXPECT_LE(box.right() + 1, 400 + UI::COLUMN_WIDTH / 2);
+}
+
+KitButton* visible_button(QWidget* root, const char* text)
+{
+    for (KitButton* candidate : root->findChildren<KitButton*>()) {
+        if (candidate->text() == QString::fromUtf8(text) && candidate->isVisible()) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+// Opens the sheet in mode, then presses its button reading text, if any; gives the layer on top.
+QWidget* sheet_layer(Main& shell, const QString& mode, const char* text)
+{
+    shell.open_settings(mode);
+    if (!text) {
+        return shell.settings_sheet()->sheet_panel();
+    }
+    QTest::mouseClick(visible_button(shell.settings_sheet(), text), Qt::LeftButton);
+    for (Overlay* layer : shell.settings_sheet()->findChildren<Overlay*>()) {
+        if (layer->is_open()) {
+            return layer->panel();
+        }
+    }
+    return nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, EveryLayer,
+    ::testing::Values(
+        LayerCase{"SettingsSheet", [](Main& shell) { return sheet_layer(shell, HOME, nullptr); }},
+        LayerCase{"DifficultyPicker", [](Main& shell) { return sheet_layer(shell, HOME, "Difficulty: Normal"); }},
+        LayerCase{"WallpaperPicker", [](Main& shell) { return sheet_layer(shell, HOME, "Wallpaper: Cream"); }},
+        LayerCase{"RestartConfirm", [](Main& shell) { return sheet_layer(shell, GAME, "Restart"); }},
+        LayerCase{"QuitConfirm",
+                  [](Main& shell) {
+                      shell.back();
+                      return static_cast<QWidget*>(shell.quit_confirm()->panel());
+                  }},
+        LayerCase{"EventDialog",
+                  [](Main& shell) {
+                      QTest::mouseClick(shell.home()->event_button(), Qt::LeftButton);
+                      return static_cast<QWidget*>(shell.home()->event_dialog()->panel());
+                  }},
+        LayerCase{"RenameDialog",
+                  [](Main& shell) {
+                      shell.show_screen(QStringLiteral("profile"));
+                      QTest::mouseClick(visible_button(shell.profile(), "Edit"), Qt::LeftButton);
+                      return static_cast<QWidget*>(shell.profile()->rename_layer()->panel());
+                  }},
+        LayerCase{"GuestDetail",
+                  [](Main& shell) {
+                      shell.show_screen(QStringLiteral("guest_book"));
+                      shell.guest_book()->_open_detail(Guests::by_id("miso"));
+                      return static_cast<QWidget*>(shell.guest_book()->detail_panel());
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainTest, ACalmNoticeShowsWhileProgressCannotBeSaved)
 {

@@ -244,8 +244,8 @@ TEST_F(SettingsSheetTest, IsInPlaceAndTakesInputAtOnceWhileOnlyItsPictureRises)
     shell->open_settings(QStringLiteral("home"));
     SettingsSheet& opened = sheet();
     const int column_bottom = opened.height();
-    const QRect in_place(0, column_bottom - SettingsSheet::SHEET_HEIGHT, opened.width(),
-                         SettingsSheet::SHEET_HEIGHT - UI::safe_bottom());
+    const QRect in_place(UI::column_of(opened.rect()).left(), column_bottom - SettingsSheet::SHEET_HEIGHT,
+                         UI::COLUMN_WIDTH, SettingsSheet::SHEET_HEIGHT - UI::safe_bottom());
     EXPECT_TRUE(opened.is_open());
     EXPECT_EQ(opened.sheet_panel()->geometry(), in_place);
     EXPECT_TRUE(opened.sliding());
