@@ -1,11 +1,11 @@
 #include "screens/Music.h"
 
 #include "save/SaveGame.h"
+#include "screens/LoopPlayer.h"
+#include "ui/UI.h"
 #include "ui/Volume.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <QMediaDevices>
 
 namespace tuckery {
 
@@ -14,44 +14,37 @@ Music::Music(QObject* parent) : QObject(parent)
     save_listener_.on(&SaveGame::settings_changed, [this] { update(); });
 }
 
-Music::~Music()
-{
-    if (player_) {
-        player_->stop();
-        player_->setSource(QUrl());
-    }
-}
+Music::~Music() = default;
 
 void Music::open_stream()
 {
-    if (player_) {
+    if (opened_) {
         return;
     }
-    player_ = new QMediaPlayer(this);
-    output_ = new QAudioOutput(this);
-    player_->setAudioOutput(output_);
-    player_->setSource(QUrl(QString::fromLatin1(SOURCE)));
-    player_->setLoops(QMediaPlayer::Infinite);
+    opened_ = true;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (!device.isNull()) {
+        player_ = std::make_unique<LoopPlayer>(ResourceStore::backend(), SOURCE, device);
+        player_->start();
+    }
     update();
 }
 
 void Music::update()
 {
-    if (!player_) {
+    if (!opened_) {
         return;  // the stream opens soon and follows the settings then
     }
-    const SaveGame* save = SaveGame::instance();
-    const bool on = save && save->get_setting("music").is_boolean() && save->get_setting("music").get<bool>();
-    if (!on) {
-        player_->stop();
+    playing_ = UI::setting_on("music");
+    gain_ = Volume::of_setting("music_volume", DEFAULT_VOLUME);
+    if (!player_) {
         return;
     }
-    output_->setVolume(Volume::of_setting("music_volume", DEFAULT_VOLUME));
-    if (player_->playbackState() != QMediaPlayer::PlayingState) {
-        player_->play();
+    if (playing_) {
+        player_->play(gain_);
+    } else {
+        player_->stop();
     }
 }
-
-bool Music::playing() const { return player_ && player_->playbackState() == QMediaPlayer::PlayingState; }
 
 }  // namespace tuckery

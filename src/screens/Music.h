@@ -1,39 +1,46 @@
 #pragma once
-// The lounge music: one looping stream whose playing and volume follow the music settings.
-// Without an audio device it stays silent and never complains.
+// The lounge music: one loop whose playing and volume follow the music settings. It is decoded
+// once into memory and played from there on its own thread (LoopPlayer). Without a sound device
+// it stays silent, decodes nothing and never complains.
 
 #include "ui/SaveListener.h"
 
 #include <QObject>
 
-class QAudioOutput;
-class QMediaPlayer;
+#include <memory>
 
 namespace tuckery {
+
+class LoopPlayer;
 
 class Music : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr const char* SOURCE = "qrc:/assets/audio/lounge_main.mp3";
+    static constexpr const char* SOURCE = "assets/audio/lounge_main.mp3";
     static constexpr double DEFAULT_VOLUME = 0.7;
 
     explicit Music(QObject* parent = nullptr);
     ~Music() override;
 
-    // Makes the player with the looping lounge stream and follows the settings from then on.
-    // The media back end takes tens of milliseconds to wake, so the shell calls this once its
-    // first frame is painted.
+    // Looks for the sound device and follows the settings from then on. The media back end
+    // takes tens of milliseconds to wake, so the shell calls this once its first frame is
+    // painted; the loop is decoded the first time it should play.
     void open_stream();
     // Follows the settings "music" and "music_volume": starts, stops or changes the volume.
     void update();
-    bool playing() const;
-    // Null until the stream is open.
-    QMediaPlayer* player() const { return player_; }
+    // Whether the loop plays, as heard wherever there is a sound device.
+    bool playing() const { return playing_; }
+    // The linear gain the loop plays at, from "music_volume" by the decibel rule.
+    float gain() const { return gain_; }
+    // Null until the stream is open, and without a sound device.
+    LoopPlayer* player() const { return player_.get(); }
 
 private:
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* output_ = nullptr;
+    bool opened_ = false;
+    bool playing_ = false;
+    float gain_ = 1.0f;
+    std::unique_ptr<LoopPlayer> player_;
     SaveListener save_listener_;
 };
 

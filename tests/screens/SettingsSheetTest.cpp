@@ -21,10 +21,8 @@
 #include "ui/UI.h"
 #include "ui/Volume.h"
 
-#include <QAudioOutput>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPointingDevice>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -540,12 +538,12 @@ TEST_F(SettingsSheetTest, TheMusicVolumeFollowsTheSliderWhileItMoves)
     SettingsSheet& opened = open();
     Slider* slider = opened.volume_slider();
     reveal(slider);
-    QAudioOutput* output = shell->music()->player()->audioOutput();
+    const Music* music = shell->music();
     const QPoint row(0, slider->height() / 2);
     QTest::mousePress(window(), Qt::LeftButton, {}, slider->mapTo(shell.get(), row + QPoint(qRound(slider->x_of(4)), 0)));
-    EXPECT_FLOAT_EQ(output->volume(), Volume::linear_gain(Volume::decibels(0.2)));
+    EXPECT_FLOAT_EQ(music->gain(), Volume::linear_gain(Volume::decibels(0.2)));
     QTest::mouseMove(window(), slider->mapTo(shell.get(), row + QPoint(qRound(slider->x_of(15)), 0)));
-    EXPECT_FLOAT_EQ(output->volume(), Volume::linear_gain(Volume::decibels(0.75)));
+    EXPECT_FLOAT_EQ(music->gain(), Volume::linear_gain(Volume::decibels(0.75)));
     QTest::mouseRelease(window(), Qt::LeftButton, {}, slider->mapTo(shell.get(), row + QPoint(qRound(slider->x_of(15)), 0)));
 }
 
