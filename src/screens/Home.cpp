@@ -12,6 +12,7 @@
 #include "ui/Panel.h"
 #include "ui/Picture.h"
 #include "ui/RatPortrait.h"
+#include "ui/SoundEffects.h"
 #include "ui/UI.h"
 #include "ui/Version.h"
 
@@ -492,6 +493,7 @@ void Home::_claim_event()
     if (!save || !save->claim_event(event_id(current_event()))) {
         return;
     }
+    SoundEffects::play(SoundEffects::Effect::RewardClaimed);
     claim_button_->set_full_text(CLAIMED_TEXT);
     claim_button_->setEnabled(false);
     refresh();

@@ -8,6 +8,7 @@
 #include "ui/BoardWidget.h"
 #include "ui/KitButton.h"
 #include "ui/MiniDiagram.h"
+#include "ui/SoundEffects.h"
 #include "ui/UI.h"
 
 #include <QBoxLayout>
@@ -127,8 +128,10 @@ std::optional<json> read_tutorial()
 Rulebook::Rulebook(QWidget* parent) : QWidget(parent)
 {
     _build();
+    board_sounds_.emplace(tutorial_board_->board());
 
     tutorial_board_->board().solved.connect([this] {
+        SoundEffects::play(SoundEffects::Effect::RoomSolved);
         solved_during_hint_ = true;
         _show_status(SOLVED_TEXT, Palette::INK);
     });
@@ -245,10 +248,17 @@ void Rulebook::_reset()
 void Rulebook::_hint()
 {
     solved_during_hint_ = false;
-    const std::optional<QString> explained = ExplainedHint::give(*tutorial_board_);
-    const bool placed = !explained && tutorial_board_->board().hint();
+    std::optional<QString> explained;
+    bool placed = false;
+    board_sounds_->quietly([&] {
+        explained = ExplainedHint::give(*tutorial_board_);
+        placed = !explained && tutorial_board_->board().hint();
+    });
     if (solved_during_hint_) {
         return;
+    }
+    if (explained || placed) {
+        SoundEffects::play(SoundEffects::Effect::Hint);
     }
     _show_status(explained ? *explained : placed ? HINT_PLACED_TEXT : HINT_NONE_TEXT, Palette::MUTED);
 }

@@ -2,10 +2,13 @@
 // The rulebook: the house rules in words and pictures, and a small room to try them in.
 
 #include "core/Palette.h"
+#include "screens/BoardSounds.h"
 #include "ui/SaveListener.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QScrollArea;
@@ -64,6 +67,7 @@ private:
     bool status_shows_hint_ = false;
 
     SaveListener save_listener_;
+    std::optional<BoardSounds> board_sounds_;
 };
 
 }  // namespace tuckery

@@ -8,6 +8,7 @@
 #include "ui/KitButton.h"
 #include "ui/Panel.h"
 #include "ui/Picture.h"
+#include "ui/SoundEffects.h"
 #include "ui/UI.h"
 
 #include <QBoxLayout>
@@ -305,6 +306,7 @@ void Streak::_claim()
     }
     // A successful claim refreshes every listener from inside the call, this screen included.
     if (save_->claim_gift()) {
+        SoundEffects::play(SoundEffects::Effect::RewardClaimed);
         UI::set_text_color(gift_status_, Palette::GOLD);
     } else {
         refresh();

@@ -5,6 +5,7 @@
 #include "ui/BoxShadow.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/PressCancel.h"
+#include "ui/SoundEffects.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@ KitButton::KitButton(const QString& text, const Look& look, QWidget* parent) : Q
     BoxShadow::apply(this, look.box);
     KeyboardFocus::watch();
     PressCancel::watch();
+    SoundEffects::tap_on_click(this);
 }
 
 QColor KitButton::current_fill() const

@@ -1,6 +1,6 @@
 #pragma once
 // A push button drawn by the kit: a rounded box whose fill follows the state (normal, hovered,
-// pressed, focused), with centred text or a picture fitted into its inner area.
+// pressed, focused), with centred text or a picture fitted into its inner area. A click taps.
 
 #include "ui/BoxStyle.h"
 

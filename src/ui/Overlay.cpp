@@ -2,6 +2,7 @@
 
 #include "ui/FrameClock.h"
 #include "ui/Panel.h"
+#include "ui/SoundEffects.h"
 #include "ui/UI.h"
 
 #include <QBoxLayout>
@@ -58,6 +59,7 @@ void Overlay::open()
     }
     if (!is_open()) {
         focus_before_ = window()->focusWidget();
+        SoundEffects::play(SoundEffects::Effect::Whoosh);
     }
     forget(this);
     open_layers().append(this);
@@ -78,6 +80,9 @@ void Overlay::open()
 
 void Overlay::close()
 {
+    if (is_open()) {
+        SoundEffects::play(SoundEffects::Effect::Whoosh);
+    }
     _stop_fade();
     forget(this);
     hide();

@@ -1,7 +1,8 @@
 #pragma once
 // A modal layer: a scrim over the whole of its parent with a centred cream panel. A press on the
 // scrim outside the panel closes it (unless told otherwise); opening brings it to the front.
-// The quit confirm, the win overlay and every screen's dialogs are made of one of these.
+// It opens and closes with a soft whoosh. The quit confirm, the win overlay and every screen's
+// dialogs are made of one of these.
 
 #include "core/Palette.h"
 

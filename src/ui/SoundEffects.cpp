@@ -5,7 +5,9 @@
 #include "ui/UI.h"
 #include "ui/Volume.h"
 
+#include <QAbstractButton>
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -92,6 +94,13 @@ void SoundEffects::_play(Effect effect) const
         clip->setVolume(gain);
         clip->play();
     }
+}
+
+void SoundEffects::tap_on_click(QAbstractButton* button)
+{
+    // Queued on the application, so the tap is heard even when the click takes its button down.
+    QObject::connect(button, &QAbstractButton::clicked, QCoreApplication::instance(), [] { play(Effect::Tap); },
+                     Qt::QueuedConnection);
 }
 
 void SoundEffects::set_test_recorder(Recorder recorder_in) { recorder() = std::move(recorder_in); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+class QAbstractButton;
 class QSoundEffect;
 
 namespace tuckery {
@@ -50,6 +51,10 @@ public:
     // The effect, unless "sfx" is off, its clip is not loaded, or it is the whoosh of a moving
     // layer while "reduce_motion" is on.
     static void play(Effect effect);
+
+    // The kit's buttons and switches: the tap plays once a click's own work is done, so the
+    // effects switch is heard as it turns on and not as it turns off.
+    static void tap_on_click(QAbstractButton* button);
 
     // Tests: clips load without a device, and play() hands each effect with its gain here
     // instead; an empty recorder ends that.

@@ -4,6 +4,7 @@
 #include "ui/BoxStyle.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/PressCancel.h"
+#include "ui/SoundEffects.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -20,6 +21,7 @@ Switch::Switch(QWidget* parent) : QAbstractButton(parent)
     PressCancel::watch();
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    SoundEffects::tap_on_click(this);
 }
 
 QSize Switch::sizeHint() const { return {TRACK_W + 2 * RING, TRACK_H + 2 * RING}; }

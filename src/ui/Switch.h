@@ -1,6 +1,7 @@
 #pragma once
 // An on/off switch drawn by the kit: a rounded track with a knob that sits right when on. A tap,
-// Space, Return or Enter flips it; clicked() fires only for the player's flips, not for setChecked.
+// Space, Return or Enter flips it and sounds the kit's tap; clicked() fires only for the player's
+// flips, not for setChecked.
 
 #include <QAbstractButton>
 
