@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace tuckery {
 namespace {
@@ -82,6 +84,31 @@ void BM_GameMoveWithoutSaving(benchmark::State& state)
     play_moves(state);
 }
 BENCHMARK(BM_GameMoveWithoutSaving)->Unit(benchmark::kMicrosecond);
+
+// The H key with explained hints on, then Ctrl+Z: the engine's step, the board's change, the
+// rings, two writes of the save file and the repaints, ending where it began.
+void BM_ExplainedHintAndUndoEndToEnd(benchmark::State& state)
+{
+    const ScopedResourceStore scoped(SOURCE_DIR);
+    QTemporaryDir folder;
+    SaveGame save(folder.path().toStdString());
+    save.set_setting("explain_hints", true);
+    save.set_setting("reduce_motion", true);  // no fade: every repaint is the hint's own
+    Game game;
+    game.resize(360, 844);
+    game.show();
+    game.start_level(0);
+    QApplication::processEvents();
+    BoardWidget* widget = game.board_widget();
+    for (auto _ : state) {
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_H, Qt::NoModifier}, {Qt::Key_Z, Qt::ControlModifier}}) {
+            QKeyEvent press(QEvent::KeyPress, key, modifiers);
+            QCoreApplication::sendEvent(widget, &press);
+            QApplication::processEvents();
+        }
+    }
+}
+BENCHMARK(BM_ExplainedHintAndUndoEndToEnd)->Unit(benchmark::kMicrosecond);
 
 // One second of the shown screen with nothing touched, the event loop waiting as the app's does:
 // the CPU time is what the screen costs at rest. With the clock shown it wakes once a second; hidden, never.
