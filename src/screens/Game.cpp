@@ -16,7 +16,6 @@
 #include "ui/Panel.h"
 #include "ui/UI.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -622,10 +621,6 @@ void Game::mousePressEvent(QMouseEvent* event)
 void Game::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Keys reach the board at once, whoever showed the screen.
-    if (!isAncestorOf(QApplication::focusWidget())) {
-        board_->setFocus(Qt::OtherFocusReason);
-    }
     if (win_parked_) {
         win_parked_ = false;
         if (win_shown_) {

@@ -5,6 +5,7 @@
 #include "ui/SoundEffects.h"
 #include "ui/UI.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -28,11 +29,29 @@ void forget(const Overlay* layer)
     open_layers().removeIf([layer](const QPointer<Overlay>& open) { return !open || open == layer; });
 }
 
+// Focus that lands under the layer on top goes back into it, once the move that put it there is
+// over: Qt tells a screen reader of a move when it ends, after any move made during it.
+void keep_focus_in_layers()
+{
+    static QPointer<QObject> watcher;
+    if (watcher || !qApp) {
+        return;
+    }
+    watcher = new QObject(qApp);
+    QObject::connect(qApp, &QApplication::focusChanged, watcher, [](QWidget*, QWidget* now) {
+        Overlay* layer = now ? Overlay::topmost(now->window()) : nullptr;
+        if (layer && !layer->isAncestorOf(now)) {
+            QMetaObject::invokeMethod(layer, &Overlay::take_focus, Qt::QueuedConnection);
+        }
+    });
+}
+
 }  // namespace
 
 Overlay::Overlay(QWidget* parent, const Look& look) : QWidget(parent), look_(look)
 {
     setAttribute(Qt::WA_NoSystemBackground);
+    keep_focus_in_layers();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     panel_ = UI::panel(look_.panel, look_.radius, look_.margin);

@@ -50,7 +50,8 @@ public:
 
     // The layer on top in window: of those open and showing, the one opened last; null if none.
     static Overlay* topmost(const QWidget* window);
-    // Keyboard focus into the panel, to its first control unless it is inside already.
+    // Keyboard focus into the panel, to its first control unless it is inside already. Focus
+    // sent under the layer on top comes back this way by itself.
     void take_focus();
 
 Q_SIGNALS:
