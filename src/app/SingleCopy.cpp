@@ -1,21 +1,27 @@
 #include "SingleCopy.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QSysInfo>
+#include <QThread>
 
 namespace tuckery {
 
 namespace {
 
 constexpr int WAKE_TIMEOUT_MS = 500;
+constexpr int START_WAIT_MS = 500;
+constexpr int START_POLL_MS = 20;
 
 }  // namespace
 
 SingleCopy::SingleCopy(const QString& data_dir)
     : data_dir_(QDir(data_dir).absolutePath()), lock_(QDir(data_dir_).filePath(QString::fromLatin1(LOCK_NAME)))
 {
-    // Stale means its process is gone; a live copy never loses the lock to age.
+    // Age never makes a lock stale: whether anyone holds it decides.
     lock_.setStaleLockTime(0);
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_.nextPendingConnection()) {
@@ -25,23 +31,54 @@ SingleCopy::SingleCopy(const QString& data_dir)
     });
 }
 
-bool SingleCopy::acquire()
+SingleCopy::Start SingleCopy::acquire()
 {
-    QDir().mkpath(data_dir_);
-    if (!lock_.tryLock(0)) {
-        return false;
+    if (_running_copy_answers()) {
+        return Start::second_copy;
     }
+    QDir().mkpath(data_dir_);
+    // A lock nobody holds (a crash's, another machine's, an empty or garbled one) is taken over;
+    // one held by a process is left to it.
+    bool locked = lock_.tryLock(0);
+    if (!locked && lock_.error() == QLockFile::LockFailedError) {
+        locked = lock_.removeStaleLockFile() && lock_.tryLock(0);
+        if (!locked && _lock_names_a_starting_copy() && _starting_copy_answers()) {
+            return Start::second_copy;
+        }
+    }
+    // Listening also without the lock, so that a later start still finds this copy.
     QLocalServer::removeServer(_server_name());  // a socket file left by a crash
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     server_.listen(_server_name());
-    return true;
+    return locked ? Start::locked : Start::unlocked;
 }
 
-bool SingleCopy::wake_running_copy() const
+bool SingleCopy::_running_copy_answers() const
 {
     QLocalSocket socket;
     socket.connectToServer(_server_name());
     return socket.waitForConnected(WAKE_TIMEOUT_MS);
+}
+
+bool SingleCopy::_starting_copy_answers() const
+{
+    const QDeadlineTimer deadline(START_WAIT_MS);
+    while (!deadline.hasExpired()) {
+        if (_running_copy_answers()) {
+            return true;
+        }
+        QThread::msleep(START_POLL_MS);
+    }
+    return false;
+}
+
+bool SingleCopy::_lock_names_a_starting_copy() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    return QFileInfo(lock_.fileName()).isFile() && lock_.getLockInfo(&pid, &host, &app) &&
+           host == QSysInfo::machineHostName();
 }
 
 QString SingleCopy::_server_name() const

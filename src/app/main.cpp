@@ -1,14 +1,13 @@
 // tuckery: starts the save service in the user data directory, then builds and shows the shell.
 
 #include "AppWindow.h"
+#include "DataFolder.h"
 #include "SingleCopy.h"
 
 #include "save/SaveGame.h"
 #include "screens/Main.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QStandardPaths>
 
 using namespace tuckery;
 
@@ -17,13 +16,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     AppWindow::set_up_application();
 
-    const QString data_dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString data_dir = DataFolder::path();
     SingleCopy single_copy(data_dir);
-    if (!single_copy.acquire()) {
-        if (!single_copy.wake_running_copy()) {
-            QMessageBox::information(nullptr, QStringLiteral("Tuckery"),
-                                     QStringLiteral("Tuckery is already open on this computer."));
-        }
+    if (single_copy.acquire() == SingleCopy::Start::second_copy) {
         return 0;
     }
 

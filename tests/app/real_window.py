@@ -4,9 +4,9 @@ clicks and keys. Run under xvfb-run:
 
     real_window.py <tuckery> <source dir> <output dir> [--measure] [--music-off]
 
-Plays room 1 from the lobby (Play, the solution's rats checked in by right clicks), sees the win
-overlay, goes back to the lobby with Escape, asks to quit and quits; then checks the save file and
-that the game exited 0. Screenshots land in the output dir. With --measure it also reports the CPU
+Starts beside a lock file left by a copy on another machine, plays room 1 from the lobby (Play, the
+solution's rats checked in by right clicks), sees the win overlay, goes back to the lobby with
+Escape, asks to quit and quits; then checks the save file and that the game exited 0. Screenshots land in the output dir. With --measure it also reports the CPU
 time of 10 idle seconds on the game screen and on the lobby, and the peak resident size after
 every screen has been visited from the keyboard; --music-off starts from a save with the music
 switched off, to tell the stream's decoding from the screens' own cost."""
@@ -128,9 +128,12 @@ def main():
     measure = "--measure" in sys.argv
     os.makedirs(out_dir, exist_ok=True)
     home = tempfile.mkdtemp(prefix="tuckery-home-")
+    data_dir = os.path.join(home, ".local", "share", "Tuckery", "Tuckery")
+    os.makedirs(data_dir)
+    # A lock left by a copy on another machine sharing this home: no reason not to play.
+    with open(os.path.join(data_dir, "tuckery.lock"), "w") as lock:
+        lock.write(f"{os.getpid()}\ntuckery\nanother-machine.example\n")
     if "--music-off" in sys.argv:
-        data_dir = os.path.join(home, ".local", "share", "Tuckery", "Tuckery")
-        os.makedirs(data_dir)
         with open(os.path.join(data_dir, "tuckery_save.json"), "w") as save:
             json.dump({"settings": {"music": False}}, save)
     env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}

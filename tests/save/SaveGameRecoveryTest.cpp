@@ -1,6 +1,7 @@
-#include "FileSizeLimit.h"
 #include "SaveFixture.h"
 #include "save/SaveFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/OrdinaryUser.h"
 
 #include <gtest/gtest.h>
 
@@ -183,24 +184,6 @@ TEST_F(SaveGameRecovery, APipeWhereTheSaveShouldBeNeitherBlocksTheLoadNorIsRepla
     EXPECT_EQ(save.get_setting("music"), false);
     EXPECT_TRUE(save.write_failing());
     EXPECT_EQ(fs::symlink_status(save_path()).type(), fs::file_type::fifo);
-}
-
-// Runs the check as an ordinary user, since permissions do not stop the superuser.
-void as_ordinary_user(const fs::path& folder, const std::function<bool()>& check)
-{
-    if (::geteuid() == 0) {
-        constexpr uid_t NOBODY = 65534;
-        fs::permissions(folder, fs::perms::all);
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (::chown(entry.path().c_str(), NOBODY, NOBODY) != 0) {
-                std::_Exit(2);
-            }
-        }
-        if (::chown(folder.c_str(), NOBODY, NOBODY) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0) {
-            std::_Exit(2);
-        }
-    }
-    std::_Exit(check() ? 0 : 1);
 }
 
 TEST_F(SaveGameRecovery, ASaveWithoutReadPermissionIsNeverReplacedAndComesBackOnceReadable)

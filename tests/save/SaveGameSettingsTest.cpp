@@ -1,7 +1,7 @@
-#include "FileSizeLimit.h"
 #include "SaveFixture.h"
 
 #include "save/SaveFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
