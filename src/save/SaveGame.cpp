@@ -40,6 +40,13 @@ std::string entry_date(const json& entry)
     return entry.is_object() ? Json::to_text(Json::get(entry, "date")) : Json::to_text(entry);
 }
 
+// The history entry of a date, or the end.
+template <class History>
+auto entry_of(History& history, std::string_view key)
+{
+    return std::find_if(history.begin(), history.end(), [key](const json& entry) { return entry_date(entry) == key; });
+}
+
 int duration_days(const json& definition)
 {
     return std::max(1, Json::to_int(Json::get(definition, "duration_days"), 3));
@@ -419,7 +426,8 @@ int SaveGame::daily_streak() const
 {
     const auto last = _day_of(Json::to_text(Json::get(_daily(), "last_completed")));
     const int now = today();
-    if (!last || (*last != now && *last != now - 1)) {
+    // A last completion after today means the clock is behind: the streak stands as stored.
+    if (!last || *last < now - 1) {
         return 0;
     }
     return _count_in_daily("streak");
@@ -435,7 +443,13 @@ int SaveGame::_count_in_daily(std::string_view key) const
 
 bool SaveGame::daily_completed_today() const
 {
-    return Json::to_text(Json::get(_daily(), "last_completed")) == Daily::today_key();
+    const std::string key = Daily::today_key();
+    if (Json::to_text(Json::get(_daily(), "last_completed")) == key) {
+        return true;
+    }
+    // With the clock behind, today's room may be counted in the history alone.
+    const json& history = Json::get(_daily(), "history");
+    return history.is_array() && entry_of(history, key) != history.end();
 }
 
 bool SaveGame::complete_daily(std::string_view key, int seconds)
@@ -448,29 +462,38 @@ bool SaveGame::complete_daily(std::string_view key, int seconds)
     if (last_key == key) {
         return false;
     }
-    const int day = Daily::day_number(key);
-    const auto last = _day_of(last_key);
-    const int streak = last && *last == day - 1 ? plus_one(_count_in_daily("streak")) : 1;
-    daily["streak"] = streak;
-    daily["last_completed"] = std::string(key);
-    daily["best_streak"] = std::max(best_streak(), streak);
-
-    json entry = {{"date", std::string(key)}, {"seconds", std::max(0, seconds)}};
     json& history = daily["history"];
     if (!history.is_array()) {
         history = json::array();
     }
-    const auto same_day =
-        std::find_if(history.begin(), history.end(), [key](const json& e) { return entry_date(e) == key; });
-    if (same_day != history.end()) {
-        *same_day = std::move(entry);
-    } else {
-        history.push_back(std::move(entry));
-        // One cut, however long a damaged file made the history.
-        if (history.size() > HISTORY_MAX_ENTRIES) {
-            const auto excess = static_cast<std::ptrdiff_t>(history.size() - HISTORY_MAX_ENTRIES);
-            history.erase(history.begin(), history.begin() + excess);
+    const auto same_day = entry_of(history, key);
+    json entry = {{"date", std::string(key)}, {"seconds", std::max(0, seconds)}};
+    const int day = Daily::day_number(key);
+    const auto last = _day_of(last_key);
+    if (last && *last > day) {
+        // The clock is behind the last completion (a dead battery, a time zone, a hand on the
+        // settings): the day joins the history in its place, and the streak stands as it is.
+        if (same_day != history.end()) {
+            return false;
         }
+        history.insert(std::find_if(history.begin(), history.end(),
+                                    [key](const json& e) { return entry_date(e) > key; }),
+                       std::move(entry));
+    } else {
+        const int streak = last && *last == day - 1 ? plus_one(_count_in_daily("streak")) : 1;
+        daily["streak"] = streak;
+        daily["last_completed"] = std::string(key);
+        daily["best_streak"] = std::max(best_streak(), streak);
+        if (same_day != history.end()) {
+            *same_day = std::move(entry);
+        } else {
+            history.push_back(std::move(entry));
+        }
+    }
+    // One cut, however long a damaged file made the history.
+    if (history.size() > HISTORY_MAX_ENTRIES) {
+        const auto excess = static_cast<std::ptrdiff_t>(history.size() - HISTORY_MAX_ENTRIES);
+        history.erase(history.begin(), history.begin() + excess);
     }
 
     _count_event_day(key);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace tuckery::testing {
 namespace {
@@ -55,11 +57,46 @@ TEST_F(SaveGameDaily, AGapStartsTheStreakAgainButKeepsTheBest)
     EXPECT_EQ(save.best_streak(), 9);
 }
 
-TEST_F(SaveGameDaily, ALastCompletionAfterTodayStartsAfresh)
+// The device clock moves while a five-day streak stands on 2026-12-03; each step solves the
+// daily room of the day the clock shows, one after the other.
+struct ClockMove {
+    const char* name;
+    const char* today;
+    bool counted;
+    int streak;
+    int best;
+    const char* last;
+    std::size_t history;
+};
+
+constexpr ClockMove CLOCK_MOVES[] = {
+    {"BackOneDay", "2026-12-02", true, 5, 5, "2026-12-03", 2},
+    {"BackTwoDays", "2026-12-01", true, 5, 5, "2026-12-03", 3},
+    {"To1970", "1970-01-01", true, 5, 5, "2026-12-03", 4},
+    {"BackOnTheDayOfTheStreak", "2026-12-03", false, 5, 5, "2026-12-03", 4},
+    {"ForwardAgain", "2026-12-04", true, 6, 6, "2026-12-04", 5},
+};
+
+TEST_F(SaveGameDaily, MovingTheClockBackNeverCostsTheStreak)
 {
-    SaveGame& save = start_with_record(-2, 4, 4);
-    EXPECT_TRUE(save.complete_daily(Daily::today_key()));
-    EXPECT_EQ(save.daily_streak(), 1);
+    write_save(R"({"version": 7, "daily": {"last_completed": "2026-12-03", "streak": 5, "best_streak": 5,
+                   "history": [{"date": "2026-12-03", "seconds": 40}]}})");
+    for (const ClockMove& move : CLOCK_MOVES) {
+        SCOPED_TRACE(move.name);
+        set_today(move.today);
+        EXPECT_EQ(start().daily_streak(), 5) << "before solving, the lobby shows the stored streak";
+        EXPECT_EQ(save_->complete_daily(move.today, 30), move.counted);
+        const json daily = start().daily_data();
+        EXPECT_EQ(daily["streak"], move.streak);
+        EXPECT_EQ(daily["best_streak"], move.best);
+        EXPECT_EQ(daily["last_completed"], std::string(move.last));
+        EXPECT_EQ(save_->daily_streak(), move.streak);
+        EXPECT_TRUE(save_->daily_completed_today());
+        ASSERT_EQ(save_->total_dailies(), static_cast<int>(move.history));
+    }
+    // Back-dated completions take their place by date, oldest first.
+    EXPECT_EQ(save_->daily_history(), (std::vector<std::string>{"1970-01-01", "2026-12-01", "2026-12-02",
+                                                              "2026-12-03", "2026-12-04"}));
 }
 
 TEST_F(SaveGameDaily, TheStreakLivesThroughTheNextDayOnly)
