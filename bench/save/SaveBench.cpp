@@ -126,5 +126,17 @@ void BM_LoadAHundredThousandDays(benchmark::State& state)
 }
 BENCHMARK(BM_LoadAHundredThousandDays)->Unit(benchmark::kMillisecond);
 
+// Starting the game over the largest everyday save: a board in play with its whole undo history.
+void BM_LoadASaveWithAFullBoard(benchmark::State& state)
+{
+    const BenchFolder dir("full");
+    SaveGame(dir.path()).save_board("campaign", full_board_snapshot());
+    for (auto _ : state) {
+        SaveGame save(dir.path());
+        benchmark::DoNotOptimize(save.rooms_completed());
+    }
+}
+BENCHMARK(BM_LoadASaveWithAFullBoard)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tuckery

@@ -8,7 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace tuckery {
 namespace {
@@ -43,6 +47,58 @@ bool is_blank_text(const json& value)
 {
     return !value.is_string() || Utf8Text::is_blank(Utf8Text::repaired(value.get_ref<const std::string&>()));
 }
+
+// Builds the document as the library's own parser does, and notes any member named twice in
+// one object, which that parser drops without a word.
+class DuplicateWatch {
+public:
+    explicit DuplicateWatch(json& result) : dom_(result, false) {}
+
+    bool null() { return dom_.null(); }
+    bool boolean(bool value) { return dom_.boolean(value); }
+    bool number_integer(json::number_integer_t value) { return dom_.number_integer(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return dom_.number_unsigned(value); }
+    bool number_float(json::number_float_t value, const json::string_t& text) { return dom_.number_float(value, text); }
+    bool string(json::string_t& value) { return dom_.string(value); }
+    bool binary(json::binary_t& value) { return dom_.binary(value); }
+    bool start_object(std::size_t size)
+    {
+        keys_.emplace_back();
+        return deeper() && dom_.start_object(size);
+    }
+    bool key(json::string_t& key)
+    {
+        duplicate_keys_ = !keys_.back().insert(key).second || duplicate_keys_;
+        return dom_.key(key);
+    }
+    bool end_object()
+    {
+        keys_.pop_back();
+        --depth_;
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t size) { return deeper() && dom_.start_array(size); }
+    bool end_array()
+    {
+        --depth_;
+        return dom_.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error)
+    {
+        return dom_.parse_error(position, token, error);
+    }
+
+    bool duplicate_keys() const { return duplicate_keys_; }
+
+private:
+    bool deeper() { return ++depth_ <= Json::MAX_DEPTH; }
+
+    nlohmann::detail::json_sax_dom_parser<json> dom_;
+    std::vector<std::set<std::string, std::less<>>> keys_;
+    int depth_ = 0;
+    bool duplicate_keys_ = false;
+};
 
 void ensure_object(json& document, const char* key)
 {
@@ -120,6 +176,16 @@ std::string SaveDocument::_new_player_id()
     char id[16];
     std::snprintf(id, sizeof id, "RAT-%06X", value);
     return id;
+}
+
+SaveDocument::Parsed SaveDocument::parse(std::string_view text)
+{
+    json value;
+    DuplicateWatch watch(value);
+    if (!json::sax_parse(text.begin(), text.end(), &watch) || !value.is_object()) {
+        return {};
+    }
+    return {std::move(value), watch.duplicate_keys()};
 }
 
 SaveDocument::Loaded SaveDocument::load(std::optional<json> stored)

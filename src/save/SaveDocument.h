@@ -33,6 +33,13 @@ public:
     // "RAT-" and six hex digits drawn from the current Unix time.
     static std::string _new_player_id();
 
+    struct Parsed {
+        std::optional<json> document;  // the text's JSON object; nothing for any other text
+        bool duplicate_keys = false;   // a member named twice in one object: only the last is kept
+    };
+    // The save file's text as JSON, nested no deeper than Json::MAX_DEPTH.
+    static Parsed parse(std::string_view text);
+
     struct Loaded {
         json document;
         bool migrated = false;  // written back at once by the service

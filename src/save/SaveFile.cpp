@@ -72,11 +72,17 @@ bool write_fresh(std::filesystem::path& file, std::string_view text)
     return written;
 }
 
+bool link_or_copy(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::error_code ec;
+    return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec) && !ec;
+}
+
 void keep_backup(const std::filesystem::path& target, const std::filesystem::path& backup)
 {
     std::error_code ec;
     if (std::filesystem::is_regular_file(target, ec)) {
-        std::filesystem::copy_file(target, backup, std::filesystem::copy_options::overwrite_existing, ec);
+        link_or_copy(target, backup);
     }
 }
 
@@ -194,8 +200,32 @@ bool write_fresh(std::filesystem::path& file, std::string_view text)
     return written;
 }
 
-// The file about to be replaced becomes the backup: a second name for the same bytes, so
-// keeping it costs no copy. A folder that cannot hold two names for a file gets a copy.
+// A second name for the same bytes, so keeping them costs no copy. A folder that cannot hold
+// two names for a file gets a copy.
+bool link_or_copy(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        return true;
+    }
+    if (errno == EEXIST) {
+        return false;
+    }
+    const SaveFile::Contents old = read_contents(from);
+    if (old.state != SaveFile::State::text) {
+        return false;
+    }
+    std::filesystem::path staged = with_suffix(to, TEMPORARY_SUFFIX);
+    if (!write_fresh(staged, old.text)) {
+        return false;
+    }
+    if (::rename(staged.c_str(), to.c_str()) != 0) {
+        ::unlink(staged.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The file about to be replaced becomes the backup.
 void keep_backup(const std::filesystem::path& target, const std::filesystem::path& backup)
 {
     struct stat info {};
@@ -205,16 +235,7 @@ void keep_backup(const std::filesystem::path& target, const std::filesystem::pat
     if (::lstat(backup.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
         ::unlink(backup.c_str());
     }
-    if (::link(target.c_str(), backup.c_str()) == 0 || errno == EEXIST) {
-        return;
-    }
-    const SaveFile::Contents old = read_contents(target);
-    if (old.state == SaveFile::State::text) {
-        std::filesystem::path staged = with_suffix(backup, TEMPORARY_SUFFIX);
-        if (write_fresh(staged, old.text) && ::rename(staged.c_str(), backup.c_str()) != 0) {
-            ::unlink(staged.c_str());
-        }
-    }
+    link_or_copy(target, backup);
 }
 
 bool rename_over(const std::filesystem::path& from, const std::filesystem::path& to)
@@ -233,6 +254,34 @@ void sync_folder(const std::filesystem::path& folder)
 }
 
 #endif
+
+// Puts the file under a name that holds the stamp and that nothing uses yet, then flushes the
+// folder; the new path, or nothing.
+std::optional<std::filesystem::path> put_aside(const std::filesystem::path& file, std::string_view stamp,
+                                               bool (*put)(const std::filesystem::path&, const std::filesystem::path&))
+{
+    try {
+        const std::filesystem::path target = SaveFile::target_of(file);
+        std::error_code ec;
+        for (int attempt = 1; attempt < 100; ++attempt) {
+            std::string suffix = ".damaged-" + std::string(stamp);
+            if (attempt > 1) {
+                suffix += "-" + std::to_string(attempt);
+            }
+            const std::filesystem::path aside = with_suffix(target, suffix);
+            if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) {
+                continue;
+            }
+            if (!put(target, aside)) {
+                return std::nullopt;
+            }
+            sync_folder(target.parent_path());
+            return aside;
+        }
+    } catch (...) {
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -310,27 +359,12 @@ bool SaveFile::replace(const std::filesystem::path& file, std::string_view text,
 
 std::optional<std::filesystem::path> SaveFile::move_aside(const std::filesystem::path& file, std::string_view stamp)
 {
-    try {
-        const std::filesystem::path target = target_of(file);
-        std::error_code ec;
-        for (int attempt = 1; attempt < 100; ++attempt) {
-            std::string suffix = ".damaged-" + std::string(stamp);
-            if (attempt > 1) {
-                suffix += "-" + std::to_string(attempt);
-            }
-            const std::filesystem::path aside = with_suffix(target, suffix);
-            if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) {
-                continue;
-            }
-            if (!rename_over(target, aside)) {
-                return std::nullopt;
-            }
-            sync_folder(target.parent_path());
-            return aside;
-        }
-    } catch (...) {
-    }
-    return std::nullopt;
+    return put_aside(file, stamp, rename_over);
+}
+
+std::optional<std::filesystem::path> SaveFile::copy_aside(const std::filesystem::path& file, std::string_view stamp)
+{
+    return put_aside(file, stamp, link_or_copy);
 }
 
 }  // namespace tuckery

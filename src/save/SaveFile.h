@@ -47,6 +47,8 @@ public:
     // Moves the file out of the way under a name that holds the stamp and that nothing uses
     // yet; the new path, or nothing when it could not be moved.
     static std::optional<std::filesystem::path> move_aside(const std::filesystem::path& file, std::string_view stamp);
+    // Keeps the file's bytes under such a name as well, leaving the file where it is.
+    static std::optional<std::filesystem::path> copy_aside(const std::filesystem::path& file, std::string_view stamp);
 
     // The file that a write replaces: the path with its symbolic links followed.
     static std::filesystem::path target_of(const std::filesystem::path& file);

@@ -8,6 +8,7 @@
 #include "save/HotelEvents.h"
 #include "save/SaveDocument.h"
 #include "save/SaveFile.h"
+#include "save/StoredProgress.h"
 #include "save/Utf8Text.h"
 
 #include <algorithm>
@@ -57,14 +58,26 @@ std::int64_t floor_div(std::int64_t a, std::int64_t b) { return a / b - (a % b !
 
 int today() { return Daily::day_number(Daily::today_key()); }
 
-// The save document the text holds: a JSON object, else nothing.
-std::optional<json> document_in(const std::string& text)
+// The previous good copy beside the save, as far as it can be read.
+struct KeptBackup {
+    std::string text;
+    SaveDocument::Parsed parsed;
+};
+
+KeptBackup kept_backup(const std::filesystem::path& save)
 {
-    std::optional<json> parsed = Json::parse(text);
-    if (parsed && !parsed->is_object()) {
-        return std::nullopt;
+    SaveFile::Contents read = SaveFile::contents(SaveFile::backup_for(save));
+    if (read.state != SaveFile::State::text) {
+        return {};
     }
-    return parsed;
+    SaveDocument::Parsed parsed = SaveDocument::parse(read.text);
+    return {std::move(read.text), std::move(parsed)};
+}
+
+// What a stored save holds of the player's progress; a member named twice lost a value.
+StoredProgress::Standing standing_of(const SaveDocument::Parsed& stored)
+{
+    return stored.duplicate_keys ? StoredProgress::Standing::damaged : StoredProgress::of(*stored.document);
 }
 
 // When a damaged save was found, as part of the name it is kept under.
@@ -136,12 +149,11 @@ void SaveGame::load_game()
     case SaveFile::State::missing:
     case SaveFile::State::unreadable:
         break;
-    case SaveFile::State::text:
-        document = document_in(stored.text);
-        if (!document) {
-            document = _recover_damaged();
-        }
+    case SaveFile::State::text: {
+        SaveDocument::Parsed parsed = SaveDocument::parse(stored.text);
+        document = parsed.document ? _recover_earned(std::move(parsed)) : _recover_damaged();
         break;
+    }
     case SaveFile::State::too_large:
         document = _recover_damaged();
         break;
@@ -158,15 +170,40 @@ void SaveGame::load_game()
 
 std::optional<json> SaveGame::_recover_damaged()
 {
-    const SaveFile::Contents backup = SaveFile::contents(SaveFile::backup_for(path_));
-    std::optional<json> document = backup.state == SaveFile::State::text ? document_in(backup.text) : std::nullopt;
-    if (document) {
-        // Until the damaged save is replaced, it must never become the backup.
-        backup_is_the_copy_ = !SaveFile::replace(path_, backup.text, SaveFile::Backup::leave);
-        return document;
+    KeptBackup backup = kept_backup(path_);
+    if (!backup.parsed.document) {
+        damaged_in_place_ = !_move_damaged_aside();
+        return std::nullopt;
     }
-    damaged_in_place_ = !_move_damaged_aside();
-    return std::nullopt;
+    _put_back(backup.text);
+    return std::move(backup.parsed.document);
+}
+
+std::optional<json> SaveGame::_recover_earned(SaveDocument::Parsed stored)
+{
+    const StoredProgress::Standing standing = standing_of(stored);
+    if (standing == StoredProgress::Standing::whole) {
+        return std::move(stored.document);
+    }
+    // A backup that holds the progress whole wins, at most one change older.
+    KeptBackup backup = kept_backup(path_);
+    const bool backup_whole = backup.parsed.document && standing_of(backup.parsed) == StoredProgress::Standing::whole;
+    // The save is kept aside first: neither the backup's return nor the writes of a repaired
+    // document can then cost what it held.
+    if (backup_whole || standing == StoredProgress::Standing::damaged) {
+        SaveFile::copy_aside(path_, stamp_now());
+    }
+    if (!backup_whole) {
+        return std::move(stored.document);
+    }
+    _put_back(backup.text);
+    return std::move(backup.parsed.document);
+}
+
+void SaveGame::_put_back(const std::string& backup_text)
+{
+    // Until the save is replaced, it must never become the backup.
+    backup_is_the_copy_ = !SaveFile::replace(path_, backup_text, SaveFile::Backup::leave);
 }
 
 bool SaveGame::_move_damaged_aside() { return SaveFile::move_aside(path_, stamp_now()).has_value(); }

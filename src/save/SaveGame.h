@@ -5,6 +5,7 @@
 #include "collections/ProgressView.h"
 #include "core/Json.h"
 #include "core/Signal.h"
+#include "save/SaveDocument.h"
 
 #include <array>
 #include <cstddef>
@@ -144,6 +145,10 @@ private:
     // The damaged save's replacement: the backup's document when it holds one, else nothing
     // (and the damaged file is moved aside).
     std::optional<json> _recover_damaged();
+    // The document to load from a save that parses: the backup's when the save's progress needs
+    // repairs and the backup's does not, else the save's own.
+    std::optional<json> _recover_earned(SaveDocument::Parsed stored);
+    void _put_back(const std::string& backup_text);
     bool _move_damaged_aside();
     void _set_write_failing(bool failing);
     // Writes the document, then tells the listeners: they always find the change on disk.

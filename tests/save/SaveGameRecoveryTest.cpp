@@ -1,4 +1,4 @@
-#include "SaveFixture.h"
+#include "RecoveryFixture.h"
 #include "save/SaveFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
@@ -30,35 +30,6 @@ constexpr std::string_view GOOD_SAVE = R"({
 	"unlocked_guests": ["pepper"],
 	"version": 7
 })";
-
-class SaveGameRecovery : public SaveFixture {
-protected:
-    fs::path save_path() const { return data_dir_.path() / SaveGame::FILE_NAME; }
-    fs::path backup_path() const { return SaveFile::backup_for(save_path()); }
-
-    // The files the game kept aside, as found in the data folder.
-    std::vector<fs::path> kept_aside() const
-    {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(data_dir_.path())) {
-            if (entry.path().filename().string().starts_with("tuckery_save.json.damaged-")) {
-                found.push_back(entry.path());
-            }
-        }
-        return found;
-    }
-
-    static std::string read_whole(const fs::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    static void write_whole(const fs::path& file, std::string_view text)
-    {
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    }
-};
 
 // --- Damaged saves ----------------------------------------------------------------------------
 
