@@ -143,6 +143,7 @@ void SaveGame::load_game()
     writes_held_ = true;
     damaged_in_place_ = false;
     backup_is_the_copy_ = false;
+    kept_damaged_save_.clear();
     std::optional<json> document;
     SaveFile::Contents stored = SaveFile::contents(path_);
     switch (stored.state) {
@@ -206,7 +207,14 @@ void SaveGame::_put_back(const std::string& backup_text)
     backup_is_the_copy_ = !SaveFile::replace(path_, backup_text, SaveFile::Backup::leave);
 }
 
-bool SaveGame::_move_damaged_aside() { return SaveFile::move_aside(path_, stamp_now()).has_value(); }
+bool SaveGame::_move_damaged_aside()
+{
+    const std::optional<std::filesystem::path> aside = SaveFile::move_aside(path_, stamp_now());
+    if (aside) {
+        kept_damaged_save_ = *aside;
+    }
+    return aside.has_value();
+}
 
 void SaveGame::save_game() { _set_write_failing(!_write()); }
 
@@ -224,6 +232,7 @@ bool SaveGame::_write()
                 load_game();
                 settings_changed.emit();
                 progress_changed.emit();
+                reloaded.emit();
                 if (writes_held_) {
                     return false;
                 }

@@ -58,6 +58,9 @@ public:
     void save_game();
     // True from a write that failed until a write succeeds: the progress lives only in memory.
     bool write_failing() const { return write_failing_; }
+    // Where the last load kept a damaged save that left nothing to recover, so the game started
+    // afresh; empty otherwise.
+    const std::filesystem::path& kept_damaged_save() const { return kept_damaged_save_; }
 
     // --- Settings ---------------------------------------------------------------------------
     // The stored value, else the default, else null.
@@ -136,6 +139,10 @@ public:
     Signal progress_changed;
     // Emitted when write_failing changes.
     Signal write_state_changed;
+    // Emitted after both others when a save that could not be read at the load was found
+    // readable and loaded in place of what was played meanwhile: a screen that holds more than
+    // those signals refresh (the board in play) takes the loaded document up.
+    Signal reloaded;
 
 private:
     // One attempt to put the document on disk; whether it is there.
@@ -149,6 +156,7 @@ private:
     // repairs and the backup's does not, else the save's own.
     std::optional<json> _recover_earned(SaveDocument::Parsed stored);
     void _put_back(const std::string& backup_text);
+    // Whether the damaged save is out of the way now.
     bool _move_damaged_aside();
     void _set_write_failing(bool failing);
     // Writes the document, then tells the listeners: they always find the change on disk.
@@ -164,6 +172,7 @@ private:
     static std::optional<int> _day_of(std::string_view key);
 
     std::filesystem::path path_;
+    std::filesystem::path kept_damaged_save_;
     json data_;
     bool writes_held_ = false;        // a save is there that could not be read (or a load was cut
                                       // short): never replace it

@@ -122,6 +122,10 @@ Game::Game(QWidget* parent) : QWidget(parent)
         _read_clock_settings();
         _fit_status_line();
     });
+    // Taken up once the change that found the save again has been handled.
+    save_listener_.on(&SaveGame::reloaded, [this] {
+        QMetaObject::invokeMethod(this, &Game::_take_up_saved_board, Qt::QueuedConnection);
+    });
     _read_clock_settings();
     _fit_status_line();
 }
@@ -333,6 +337,18 @@ bool Game::restore(const json& snapshot)
     }
     clock_->set_time(std::max<std::int64_t>(0, Json::to_int64(Json::get(snapshot, "elapsed_ms"))));
     return true;
+}
+
+void Game::_take_up_saved_board()
+{
+    if (current_level_id_.empty() || !save_) {
+        return;
+    }
+    // Only a board of the room kind in play: another day's daily board stays where it is.
+    const json saved = save_->load_board(board_mode());
+    if (!saved.empty() && Json::to_text(Json::get(saved, "daily_key")) == daily_key_) {
+        restore(saved);
+    }
 }
 
 std::string Game::board_mode() const

@@ -113,6 +113,8 @@ private:
 
     void _read_clock_settings();
     void _fit_status_line();
+    // The save's board of the mode in play replaces the one on screen, after a reload.
+    void _take_up_saved_board();
 
     json campaign_ = json::array();
     json levels_ = json::array();

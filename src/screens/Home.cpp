@@ -106,6 +106,14 @@ Home::Home(QWidget* parent) : QWidget(parent)
     page->addWidget(UI::heading(QStringLiteral("Tuckery"), TITLE_FONT));
     page->addWidget(muted_line(QStringLiteral("A cozy rat hotel puzzle"), SUBTITLE_FONT));
     page->addSpacing(14);
+    if (const SaveGame* save = save_service(); save && !save->kept_damaged_save().empty()) {
+        // Said once: the line goes with the first time the lobby does.
+        const QString name = QString::fromStdString(save->kept_damaged_save().filename().string());
+        kept_copy_line_ = muted_line(QStringLiteral("A copy of the old save was kept as %1.").arg(name), HINT_FONT);
+        kept_copy_line_->setWordWrap(true);
+        page->addWidget(kept_copy_line_);
+        page->addSpacing(ENTRY_SPACING);
+    }
 
     event_button_ = ElidedButton::make(QStringLiteral("Hotel event"), false, EVENT_BUTTON_H, EVENT_BUTTON_FONT,
                                        EVENT_BUTTON_MARGINS);
@@ -226,9 +234,13 @@ QWidget* Home::_build_mascot_card()
 
 void Home::hideEvent(QHideEvent* event)
 {
-    // The dialog lies over the shell: it leaves with the lobby (not when the window is minimised).
+    // The dialog lies over the shell: it leaves with the lobby (not when the window is minimised),
+    // and so does the line about a kept copy, for good.
     if (!event->spontaneous()) {
         event_dialog_->close();
+        if (kept_copy_line_) {
+            kept_copy_line_->hide();
+        }
     }
     QWidget::hideEvent(event);
 }

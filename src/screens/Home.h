@@ -128,6 +128,7 @@ private:
     QLabel* mascot_caption_ = nullptr;
     QLabel* mascot_note_ = nullptr;
     QLabel* hint_ = nullptr;
+    QLabel* kept_copy_line_ = nullptr;
     KitButton* main_button_ = nullptr;
     KitButton* guest_book_button_ = nullptr;
     KitButton* rules_button_ = nullptr;

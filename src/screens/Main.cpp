@@ -36,7 +36,7 @@ namespace {
 constexpr int QUIT_PANEL_MAX = 320;
 constexpr int QUIT_PANEL_MIN = 240;
 constexpr int QUIT_BUTTON_H = 46;
-constexpr int SAVE_NOTICE_BOTTOM = 24;
+constexpr int SAVE_NOTICE_GAP = 8;
 
 }  // namespace
 
@@ -162,22 +162,32 @@ void Main::_build_save_notice()
         const SaveGame* save = save_listener_.save();
         save_notice_->setVisible(save && save->write_failing());
         save_notice_->raise();
-        _place_save_notice();
+        _lay_out();
     };
     save_listener_.on(&SaveGame::write_state_changed, follow);
     follow();
 }
 
-void Main::_place_save_notice()
+// The notice takes a strip of its own under the column, so it covers no control of any screen.
+int Main::_notice_room() const
 {
-    const QSize size = save_notice_->sizeHint();
-    save_notice_->setGeometry((width() - size.width()) / 2, height() - size.height() - SAVE_NOTICE_BOTTOM,
-                              size.width(), size.height());
+    return save_notice_ && !save_notice_->isHidden() ? save_notice_->sizeHint().height() + 2 * SAVE_NOTICE_GAP : 0;
 }
 
 void Main::_place(QWidget* widget) const
 {
-    widget->setGeometry(UI::column_of(rect()));
+    widget->setGeometry(UI::column_of(rect().adjusted(0, 0, 0, -_notice_room())));
+}
+
+void Main::_lay_out()
+{
+    for (QWidget* widget : std::as_const(column_)) {
+        _place(widget);
+    }
+    sheet_->setGeometry(rect());
+    const QSize size = save_notice_->sizeHint();
+    save_notice_->setGeometry((width() - size.width()) / 2, height() - size.height() - SAVE_NOTICE_GAP, size.width(),
+                              size.height());
 }
 
 // Focus given to a screen before the window was first shown is not kept: the screen takes it now.
@@ -191,12 +201,8 @@ void Main::showEvent(QShowEvent* event)
 
 void Main::resizeEvent(QResizeEvent*)
 {
-    for (QWidget* widget : std::as_const(column_)) {
-        _place(widget);
-    }
-    sheet_->setGeometry(rect());
+    _lay_out();
     quit_confirm_->panel()->setFixedWidth(std::min(QUIT_PANEL_MAX, std::max(QUIT_PANEL_MIN, width() - 32)));
-    _place_save_notice();
 }
 
 // --- Wallpaper -----------------------------------------------------------------------------------

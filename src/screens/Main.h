@@ -84,8 +84,9 @@ private:
     void _build_sheet();
     void _build_quit_confirm();
     void _build_save_notice();
-    void _place_save_notice();
+    int _notice_room() const;
     void _place(QWidget* widget) const;
+    void _lay_out();
     void _play_entry();
     void _daily_entry();
     void _freeplay_entry();

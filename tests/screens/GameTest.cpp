@@ -858,6 +858,39 @@ TEST_F(GameScreen, SnapshotsThatCannotBeTakenUpAreRefused)
     }
 }
 
+TEST_F(GameScreen, ASaveThatBecomesReadableBringsBackItsBoardInsteadOfTheOneOnScreen)
+{
+    // What the save held: room 3 in play with one guest in.
+    play(2);
+    const Cell stored_cell = free_cell_away_from_clues();
+    right_click(stored_cell);
+    const std::string stored = Json::dump(on_disk());
+    shell.reset();
+    save.reset();
+
+    // At the next start the save cannot be read (a folder where it should be): play starts
+    // from a fresh document, on room 1.
+    const testing::TempDir later;
+    data_dir = later.path();
+    std::filesystem::create_directory(data_dir / SaveGame::FILE_NAME);
+    play(0);
+    right_click(free_cell_away_from_clues());
+
+    // Once it can be read again, the next move brings its room back instead of replacing it.
+    std::filesystem::remove(data_dir / SaveGame::FILE_NAME);
+    later.write(SaveGame::FILE_NAME, stored);
+    right_click(free_cell_away_from_clues());
+    QApplication::processEvents();
+    EXPECT_EQ(text("room_label"), QStringLiteral("Room 3"));
+    EXPECT_EQ(board().cell(stored_cell), Board::RAT);
+    EXPECT_EQ(Json::to_int(Json::get(saved_board("campaign"), "level_index")), 2);
+
+    right_click(free_cell_away_from_clues());
+    const json cells = Json::get(saved_board("campaign"), "cells");
+    EXPECT_EQ(Json::to_int(cells.at(std::size_t(stored_cell.row)).at(std::size_t(stored_cell.col))), Board::RAT);
+    EXPECT_EQ(Json::to_int(Json::get(saved_board("campaign"), "level_index")), 2);
+}
+
 TEST_F(GameScreen, RealNumbersInASnapshotAreReadAsWholeNumbers)
 {
     play(3);

@@ -154,6 +154,37 @@ TEST_F(HomeTest, AFreshSaveShowsTheFiveResidentsCheckInAndTheDailyRoom)
     }
 }
 
+TEST_F(HomeTest, ADamagedSaveKeptAsideIsNamedOnceInACalmLine)
+{
+    clock.seconds_of_day = 9 * 3600 + 5 * 60 + 7;
+    folder.write(SaveGame::FILE_NAME, "{\"version\": 7, \"compl");
+    Home& home = start_home();
+    const QString line = QStringLiteral("A copy of the old save was kept as tuckery_save.json.damaged-2026-12-30-090507.");
+    const auto shown = [&home, &line] {
+        for (const QLabel* label : home.findChildren<QLabel*>()) {
+            if (label->text() == line && label->isVisibleTo(&home)) {
+                return label;
+            }
+        }
+        return static_cast<const QLabel*>(nullptr);
+    };
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->palette().color(QPalette::WindowText), UI::qcolor(Palette::MUTED));
+
+    click(home.guest_book_button());
+    press_back();
+    ASSERT_EQ(shell->current(), QStringLiteral("home"));
+    EXPECT_EQ(shown(), nullptr);
+}
+
+TEST_F(HomeTest, AnUndamagedStartNamesNoKeptCopy)
+{
+    Home& home = start_home();
+    for (const QLabel* label : home.findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().contains(QStringLiteral("was kept as"))) << label->text().toStdString();
+    }
+}
+
 TEST_F(HomeTest, TheTopRowNamesItsButtonsAndShowsCrumbInThePlainFrame)
 {
     Home& home = start_home();

@@ -564,5 +564,28 @@ TEST_F(MainTest, ACalmNoticeShowsWhileProgressCannotBeSaved)
     EXPECT_FALSE(shell.save_notice()->isVisible());
 }
 
+TEST_F(MainTest, TheNoticeCoversNoControlOfAnyScreen)
+{
+    data_dir = folder.write("blocked", "not a folder");
+    Main& shell = start();
+    ASSERT_TRUE(shell.save_notice()->isVisible());
+    for (const QString& name : shell.screen_keys()) {
+        shell.show_screen(name, false);
+        QApplication::processEvents();
+        const QRect notice = shell.save_notice()->geometry();
+        for (QWidget* widget : shell.screen(name)->findChildren<QWidget*>()) {
+            if (widget->isVisibleTo(&shell) && widget->focusPolicy() != Qt::NoFocus) {
+                // What shows of it: a control scrolled out of its view is cut by the view.
+                QRect control(widget->mapTo(&shell, QPoint(0, 0)), widget->size());
+                for (QWidget* outer = widget->parentWidget(); outer != &shell; outer = outer->parentWidget()) {
+                    control &= QRect(outer->mapTo(&shell, QPoint(0, 0)), outer->size());
+                }
+                EXPECT_FALSE(control.intersects(notice)) << name.toStdString() << ": " << widget->metaObject()->className()
+                                                         << " " << widget->accessibleName().toStdString();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tuckery
