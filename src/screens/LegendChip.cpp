@@ -1,6 +1,7 @@
 #include "screens/LegendChip.h"
 
 #include "core/Palette.h"
+#include "ui/BoardAccessible.h"
 #include "ui/UI.h"
 
 #include <QPainter>
@@ -22,8 +23,9 @@ void LegendChip::set_region(int label, const QImage& portrait, const QString& gu
     region_ = label;
     portrait_ = portrait;
     drawn_ = {};
+    guest_name_ = guest_name;
     setToolTip(guest_name);
-    setAccessibleName(guest_name);
+    _name();
     update();
 }
 
@@ -33,7 +35,15 @@ void LegendChip::set_taken(bool taken)
         return;
     }
     taken_ = taken;
+    _name();
     update();
+}
+
+// What the eye reads from the chip, in words; a new name is told to screen readers as it is set.
+void LegendChip::_name()
+{
+    const QString name = QStringLiteral("%1, %2 room").arg(guest_name_, BoardAccessible::room_colour(region_));
+    setAccessibleName(taken_ ? name + QStringLiteral(", taken") : name);
 }
 
 void LegendChip::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 #pragma once
 // One region of the board in the game screen's legend: the region's colour with its guest's
-// portrait, named in its tooltip, and a gold border once the region holds a rat.
+// portrait, named in its tooltip, and a gold border once the region holds a rat. A screen reader
+// hears all three in its name.
 
 #include <QImage>
 #include <QString>
@@ -32,7 +33,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void _name();
+
     int region_ = 0;
+    QString guest_name_;
     bool taken_ = false;
     QImage portrait_;
     QImage drawn_;  // the portrait at PORTRAIT units for the last pixel ratio

@@ -75,6 +75,10 @@ KitButton* Picker::_add_card(bool marked)
     const QColor hovered = UI::qcolor(Palette::PAPER_DARK);
     const KitButton::Look look{card_style(fill), hovered, hovered, hovered, UI::qcolor(Palette::INK)};
     auto* card = new CardButton(QString(), look);
+    // One choice of several, as a screen reader says it; the gold tells the eye the same.
+    card->setCheckable(true);
+    card->setAutoExclusive(true);
+    card->setChecked(marked);
     QVBoxLayout* column = UI::column(card, 3);
     column->setContentsMargins(6, 6, 6, 6);
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -38,8 +38,8 @@ protected:
     void _open_sized(int height);
     // Takes the cards down before they are built again.
     void _clear_cards();
-    // A new card, gold when marked, with an empty column for its content (its layout); it is
-    // listed among the cards.
+    // A new card, gold and checked when marked, with an empty column for its content (its
+    // layout); it is listed among the cards.
     KitButton* _add_card(bool marked);
     // A press on card runs choose, then builds the cards again, once the press has been delivered
     // (the pressed card is still handling it).

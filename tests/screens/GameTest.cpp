@@ -10,6 +10,7 @@
 #include "screens/LegendChip.h"
 #include "screens/RoomClock.h"
 #include "screens/WinPanel.h"
+#include "support/HeardEvents.h"
 #include "ui/BoardWidget.h"
 #include "ui/FrameClock.h"
 #include "ui/Overlay.h"
@@ -294,7 +295,10 @@ TEST_F(GameScreen, EveryMoveIsWrittenToTheSaveFileWithTheGuestCount)
               Board::EMPTY);
 }
 
-TEST_F(GameScreen, TheLegendHasAChipPerRegionNamedForItsGuest)
+// The rooms' colours in words, region by region, as a screen reader says them.
+const QStringList ROOM_COLOURS = {"orange", "green", "yellow", "lavender", "blue", "pink", "tan", "sage"};
+
+TEST_F(GameScreen, TheLegendHasAChipPerRegionNamedForItsGuestItsColourAndWhetherItIsTaken)
 {
     play(0);
     const QList<LegendChip*> chips = game().findChildren<LegendChip*>();
@@ -304,8 +308,26 @@ TEST_F(GameScreen, TheLegendHasAChipPerRegionNamedForItsGuest)
         const QString name = QString::fromStdString(Json::to_text(Json::get(Guests::by_id(id), "name")));
         EXPECT_EQ(chips[label]->region(), int(label));
         EXPECT_EQ(chips[label]->toolTip(), name);
-        EXPECT_EQ(chips[label]->accessibleName(), name);
+        const QString spoken = QStringLiteral("%1, %2 room").arg(name, ROOM_COLOURS[label]);
+        EXPECT_EQ(chips[label]->accessibleName(), chips[label]->taken() ? spoken + QStringLiteral(", taken") : spoken);
     }
+}
+
+TEST_F(GameScreen, AChipTakenOrFreedAgainTellsAScreenReader)
+{
+    play(0);
+    const Cell cell = free_cell_away_from_clues();
+    LegendChip* chip = game().findChildren<LegendChip*>().at(board().regions()[cell.row][cell.col]);
+    ASSERT_FALSE(chip->taken());
+    const QString free_name = chip->accessibleName();
+    testing::HeardEvents heard;
+    right_click(cell);
+    ASSERT_EQ(heard.of(QAccessible::NameChanged, chip).size(), 1);
+    EXPECT_EQ(heard.of(QAccessible::NameChanged, chip).last().name, free_name + QStringLiteral(", taken"));
+    heard.clear();
+    press_undo();
+    ASSERT_EQ(heard.of(QAccessible::NameChanged, chip).size(), 1);
+    EXPECT_EQ(heard.of(QAccessible::NameChanged, chip).last().name, free_name);
 }
 
 TEST_F(GameScreen, LegendChipsTurnGoldWhileTheirRegionHoldsARat)

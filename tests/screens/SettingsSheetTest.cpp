@@ -21,6 +21,7 @@
 #include "ui/UI.h"
 #include "ui/Volume.h"
 
+#include <QAccessible>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPointingDevice>
@@ -621,6 +622,24 @@ TEST_F(SettingsSheetTest, TheDifficultyPickerOffersThreeCardsMarkingTheStoredOne
         EXPECT_EQ(cards[i]->look().box.fill, UI::qcolor(i == 2 ? Palette::GOLD : Palette::PAPER)) << i;
     }
     EXPECT_EQ(texts_in(cards[0]).value(1), QStringLiteral("No timer. Rule strip always shown. Take your time."));
+}
+
+TEST_F(SettingsSheetTest, TheMarkedDifficultyIsTheCheckedChoiceToAScreenReader)
+{
+    SettingsSheet& opened = open();
+    tap_text(QStringLiteral("Difficulty: Normal"));
+    const auto checked = [&opened] {
+        QList<bool> states;
+        for (KitButton* card : opened.difficulty_picker()->cards()) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(card);
+            EXPECT_EQ(face->role(), QAccessible::RadioButton) << card->accessibleName().toStdString();
+            states.append(face->state().checkable && face->state().checked);
+        }
+        return states;
+    };
+    EXPECT_EQ(checked(), (QList<bool>{false, false, true}));
+    tap(opened.difficulty_picker()->cards()[0]);
+    EXPECT_EQ(checked(), (QList<bool>{true, false, false}));
 }
 
 TEST_F(SettingsSheetTest, MarkingZenAndApplyingStoresItAndNamesItOnTheButton)
