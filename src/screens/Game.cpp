@@ -14,6 +14,7 @@
 #include "ui/MiniDiagram.h"
 #include "ui/OneShot.h"
 #include "ui/Panel.h"
+#include "ui/SoundEffects.h"
 #include "ui/UI.h"
 
 #include <QBoxLayout>
@@ -115,6 +116,7 @@ Game::Game(QWidget* parent) : QWidget(parent)
     _build();
 
     Board& board = board_->board();
+    board_sounds_.emplace(board);
     board.changed.connect([this] { _on_changed(); });
     board.solved.connect([this] { _on_solved(); });
     board.mistake.connect([this] { _on_mistake(); });
@@ -252,7 +254,7 @@ void Game::start_level(int index, bool daily, const std::string& key, bool free)
     room_started_ = true;
     clock_->set_time(0);
 
-    board_->board().set_level(room);
+    board_sounds_->quietly([&] { board_->board().set_level(room); });
 
     const int number = level_index_ + 1;
     room_label_->setText(daily_mode_  ? QStringLiteral("Daily room")
@@ -330,7 +332,8 @@ bool Game::restore(const json& snapshot)
     const int index = std::clamp(Json::to_int(Json::get(snapshot, "level_index")), 0, static_cast<int>(levels_.size()) - 1);
     restoring_ = true;
     start_level(index, flag_of(Json::get(snapshot, "daily_mode")), Json::to_text(Json::get(snapshot, "daily_key")), free);
-    const bool taken = board_->board().restore_state(snapshot);
+    bool taken = false;
+    board_sounds_->quietly([&] { taken = board_->board().restore_state(snapshot); });
     restoring_ = false;
     if (!taken) {
         return false;
@@ -421,6 +424,8 @@ void Game::_on_solved()
     const unsigned serial = ++win_serial_;
     clock_->follow();
     UI::haptic(true);
+    const bool last_campaign_room = !daily_mode_ && !free_mode_ && level_index_ + 1 == static_cast<int>(levels_.size());
+    SoundEffects::play(last_campaign_room ? SoundEffects::Effect::CampaignFinished : SoundEffects::Effect::RoomSolved);
     clear_saved_board();
     _set_status(QStringLiteral("Everyone checked in."), Palette::INK);
     _mark_legend();
@@ -492,15 +497,22 @@ void Game::_clear_win()
 void Game::_undo()
 {
     _clear_win();
-    board_->board().undo();
+    board_sounds_->quietly([this] { board_->board().undo(); });
 }
 
 void Game::_hint()
 {
-    const std::optional<QString> explained = ExplainedHint::give(*board_);
-    const bool placed = !explained && board_->board().hint();
+    std::optional<QString> explained;
+    bool placed = false;
+    board_sounds_->quietly([&] {
+        explained = ExplainedHint::give(*board_);
+        placed = !explained && board_->board().hint();
+    });
     if (win_shown_) {
-        return;
+        return;  // the hint solved the room, and the chime says so
+    }
+    if (explained || placed) {
+        SoundEffects::play(SoundEffects::Effect::Hint);
     }
     const QString plain = placed ? QStringLiteral("Crumb found a guest.") : QStringLiteral("Everyone is already checked in.");
     _set_status(explained.value_or(plain), Palette::MUTED);

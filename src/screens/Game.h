@@ -5,12 +5,14 @@
 
 #include "core/Json.h"
 #include "core/Palette.h"
+#include "screens/BoardSounds.h"
 #include "ui/SaveListener.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,7 @@ private:
     SaveGame* save_ = save_listener_.save();
 
     BoardWidget* board_ = nullptr;
+    std::optional<BoardSounds> board_sounds_;
     QLabel* room_label_ = nullptr;
     QLabel* guest_count_ = nullptr;
     RoomClock* clock_ = nullptr;

@@ -240,7 +240,7 @@ void Rulebook::_reset()
 {
     Board& board = tutorial_board_->board();
     if (board.has_room()) {
-        board.restart();
+        board_sounds_->quietly([&board] { board.restart(); });
     }
     _show_place_hint();
 }

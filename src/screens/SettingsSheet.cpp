@@ -9,6 +9,7 @@
 #include "ui/KitButton.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
+#include "ui/SoundEffects.h"
 #include "ui/Switch.h"
 #include "ui/UI.h"
 #include "ui/Version.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tuckery {
 namespace {
@@ -232,14 +234,11 @@ QWidget* SettingsSheet::_build_list()
                                     QString::fromUtf8(row.detail)));
     }
 
-    volume_slider_ = new Slider;
-    volume_slider_->setRange(0, VOLUME_STEPS);
-    volume_slider_->setAccessibleName(QStringLiteral("Music volume"));
-    connect(volume_slider_, &Slider::valueChanged, this, [](int steps) {
-        if (auto* save = SaveGame::instance()) {
-            save->set_setting("music_volume", snapped(steps * STEP));
-        }
-    });
+    // Right under the "Sound effects" switch, the last of the rows above.
+    effects_volume_slider_ = _volume_slider("sfx_volume", QStringLiteral("Effects volume"));
+    list->addWidget(_slider_row(QStringLiteral("Effects volume"), QStringLiteral("Taps and chimes loudness."),
+                                effects_volume_slider_));
+    volume_slider_ = _volume_slider("music_volume", QStringLiteral("Music volume"));
     list->addWidget(
         _slider_row(QStringLiteral("Music volume"), QStringLiteral("Lounge loop loudness."), volume_slider_));
 
@@ -317,6 +316,19 @@ Panel* SettingsSheet::_switch_row(const QString& key, const QString& title, cons
     return row;
 }
 
+Slider* SettingsSheet::_volume_slider(const char* key, const QString& name)
+{
+    auto* slider = new Slider;
+    slider->setRange(0, VOLUME_STEPS);
+    slider->setAccessibleName(name);
+    connect(slider, &Slider::valueChanged, this, [key](int steps) {
+        if (auto* save = SaveGame::instance()) {
+            save->set_setting(key, snapped(steps * STEP));
+        }
+    });
+    return slider;
+}
+
 Panel* SettingsSheet::_slider_row(const QString& title, const QString& detail, Slider* slider, QLabel* value)
 {
     Panel* row = UI::panel(Palette::PAPER, 14, 8);
@@ -349,6 +361,9 @@ void SettingsSheet::open_sheet(const QString& mode)
     _hide_confirm();
     refresh();
 
+    if (!is_open()) {
+        SoundEffects::play(SoundEffects::Effect::Whoosh);
+    }
     _stop_slide();  // in place, unless the rise below starts
     show();
     raise();
@@ -376,6 +391,9 @@ void SettingsSheet::hideEvent(QHideEvent* event)
     if (!event->spontaneous()) {
         // Closed mid-rise: the next opening starts afresh, and nothing runs meanwhile.
         _stop_slide();
+        if (isHidden()) {
+            SoundEffects::play(SoundEffects::Effect::Whoosh);  // the sheet closed, not the window under it
+        }
     }
     QWidget::hideEvent(event);
 }
@@ -468,10 +486,11 @@ void SettingsSheet::refresh()
         hold_slider_->setValue(std::clamp(static_cast<int>(std::lround(hold / STEP)), HOLD_STEPS_MIN, HOLD_STEPS_MAX));
     }
     hold_value_->setText(hold_text(snapped(hold_slider_->value() * STEP)));
-    {
-        const QSignalBlocker quiet(volume_slider_);
-        const double volume = Json::to_real(setting("music_volume"), 1.0);
-        volume_slider_->setValue(std::clamp(static_cast<int>(std::lround(volume / STEP)), 0, VOLUME_STEPS));
+    for (const auto& [slider, key] :
+         {std::pair{volume_slider_, "music_volume"}, std::pair{effects_volume_slider_, "sfx_volume"}}) {
+        const QSignalBlocker quiet(slider);
+        const double volume = Json::to_real(setting(key), 1.0);
+        slider->setValue(std::clamp(static_cast<int>(std::lround(volume / STEP)), 0, VOLUME_STEPS));
     }
     const QString difficulty = QString::fromStdString(setting_text(setting("difficulty")));
     difficulty_button_->setText(QStringLiteral("Difficulty: %1").arg(DifficultyPicker::title_case(difficulty)));

@@ -57,6 +57,7 @@ public:
     const QMap<QString, Switch*>& toggles() const { return toggles_; }
     Slider* hold_slider() const { return hold_slider_; }
     Slider* volume_slider() const { return volume_slider_; }
+    Slider* effects_volume_slider() const { return effects_volume_slider_; }
     QLabel* hold_value_label() const { return hold_value_; }
     QWidget* hold_row() const { return hold_row_; }
     QWidget* sheet_panel() const { return panel_; }
@@ -93,6 +94,8 @@ private:
     QWidget* _build_list();
     Panel* _switch_row(const QString& key, const QString& title, const QString& detail);
     Panel* _slider_row(const QString& title, const QString& detail, Slider* slider, QLabel* value = nullptr);
+    // A slider from 0 to 1 in steps of 0.05 whose every step writes the volume setting key.
+    Slider* _volume_slider(const char* key, const QString& name);
 
     void _close();
     void _place_panel();
@@ -110,6 +113,7 @@ private:
     QScrollArea* list_ = nullptr;
     Slider* hold_slider_ = nullptr;
     Slider* volume_slider_ = nullptr;
+    Slider* effects_volume_slider_ = nullptr;
     QLabel* hold_value_ = nullptr;
     QWidget* hold_row_ = nullptr;
     KitButton* text_size_button_ = nullptr;

@@ -44,7 +44,8 @@ WinPanel::WinPanel(QWidget* host, int side_margin)
                                   .radius = RADIUS,
                                   .margin = MARGIN,
                                   .spacing = 8,
-                                  .closes_on_scrim = false}),
+                                  .closes_on_scrim = false,
+                                  .whooshes = false}),
       side_margin_(side_margin)
 {
     setObjectName(QStringLiteral("overlay"));

@@ -78,7 +78,7 @@ void Overlay::open()
     }
     if (!is_open()) {
         focus_before_ = window()->focusWidget();
-        SoundEffects::play(SoundEffects::Effect::Whoosh);
+        _whoosh();
     }
     forget(this);
     open_layers().append(this);
@@ -100,7 +100,7 @@ void Overlay::open()
 void Overlay::close()
 {
     if (is_open()) {
-        SoundEffects::play(SoundEffects::Effect::Whoosh);
+        _whoosh();
     }
     _stop_fade();
     forget(this);
@@ -133,6 +133,13 @@ void Overlay::_focus_first()
 {
     if (const QList<QWidget*> focusable = UI::tab_stops(panel_); !focusable.isEmpty()) {
         focusable.first()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Overlay::_whoosh() const
+{
+    if (look_.whooshes) {
+        SoundEffects::play(SoundEffects::Effect::Whoosh);
     }
 }
 

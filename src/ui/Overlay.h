@@ -1,8 +1,8 @@
 #pragma once
 // A modal layer: a scrim over the whole of its parent with a centred cream panel. A press on the
 // scrim outside the panel closes it (unless told otherwise); opening brings it to the front.
-// It opens and closes with a soft whoosh. The quit confirm, the win overlay and every screen's
-// dialogs are made of one of these.
+// It opens and closes with a soft whoosh unless told otherwise. The quit confirm, the win
+// overlay and every screen's dialogs are made of one of these.
 
 #include "core/Palette.h"
 
@@ -31,6 +31,8 @@ public:
         int margin = 16;
         int spacing = 10;
         bool closes_on_scrim = true;
+        // Off for a layer whose own sound says more.
+        bool whooshes = true;
     };
 
     // Covers parent and follows its size; hidden until opened.
@@ -66,6 +68,7 @@ protected:
 
 private:
     void _focus_first();
+    void _whoosh() const;
     void _fade(double elapsed_seconds);
     void _stop_fade();
 

@@ -213,6 +213,7 @@ TEST_F(SettingsSheetTest, ListsEveryRowInOrderWithItsDetailLine)
         "Explain hints", "Hints say why a guest must go there",
         "Music", "Play the hotel lounge loop.",
         "Sound effects", "UI and completion chimes.",
+        "Effects volume", "Taps and chimes loudness.",
         "Music volume", "Lounge loop loudness.",
         "Hold time", "How long to press before checking in.", "0.35 s",
         "Reset progress", "Clear completed rooms and unlocked guests.",
@@ -515,23 +516,46 @@ TEST_F(SettingsSheetTest, AStoredHoldTimeOutsideTheSliderShowsAtItsNearerEndAndS
     }
 }
 
-TEST_F(SettingsSheetTest, TheVolumeSliderWritesAWholeStepToTheFileAtEveryMoveOfADrag)
+struct VolumeSliderCase {
+    const char* key;
+    Slider* (SettingsSheet::*slider)() const;
+};
+
+class VolumeSliders : public SettingsSheetTest, public ::testing::WithParamInterface<VolumeSliderCase> {};
+
+TEST_P(VolumeSliders, WriteAWholeStepToTheFileAtEveryMoveOfADrag)
 {
+    const char* key = GetParam().key;
     SettingsSheet& opened = open();
-    Slider* slider = opened.volume_slider();
+    Slider* slider = (opened.*GetParam().slider)();
     reveal(slider);
     const auto point_at = [&](int step) {
         return slider->mapTo(shell.get(), QPoint(qRound(slider->x_of(step)), 16));
     };
     QTest::mousePress(window(), Qt::LeftButton, {}, point_at(20));
-    EXPECT_EQ(stored("music_volume"), json(1.0));
+    EXPECT_EQ(stored(key), json(1.0));
     QTest::mouseMove(window(), point_at(13) + QPoint(2, 0));
-    EXPECT_EQ(stored("music_volume"), json(13 / 20.0));
+    EXPECT_EQ(stored(key), json(13 / 20.0));
     QTest::mouseMove(window(), point_at(7));
     QTest::mouseRelease(window(), Qt::LeftButton, {}, point_at(7));
-    EXPECT_EQ(stored("music_volume"), json(0.35));
-    EXPECT_EQ(Json::get(settings_on_disk(), "music_volume"), json(0.35));
+    EXPECT_EQ(stored(key), json(0.35));
+    EXPECT_EQ(Json::get(settings_on_disk(), key), json(0.35));
 }
+
+TEST_P(VolumeSliders, ShowTheStoredVolumeWhenTheSheetOpensWithoutWritingIt)
+{
+    const char* key = GetParam().key;
+    start();
+    save->set_setting(key, 0.33);
+    SettingsSheet& opened = open();
+    EXPECT_EQ((opened.*GetParam().slider)()->value(), 7);
+    EXPECT_EQ(stored(key), json(0.33));
+}
+
+INSTANTIATE_TEST_SUITE_P(MusicAndEffects, VolumeSliders,
+                         ::testing::Values(VolumeSliderCase{"music_volume", &SettingsSheet::volume_slider},
+                                           VolumeSliderCase{"sfx_volume", &SettingsSheet::effects_volume_slider}),
+                         [](const auto& info) { return std::string(info.param.key); });
 
 TEST_F(SettingsSheetTest, TheMusicVolumeFollowsTheSliderWhileItMoves)
 {

@@ -5,11 +5,13 @@
 
 #include "core/Board.h"
 #include "screens/ElidedButton.h"
+#include "screens/Game.h"
 #include "screens/Home.h"
 #include "screens/Rulebook.h"
 #include "screens/SettingsSheet.h"
 #include "screens/Streak.h"
 #include "ui/BoardWidget.h"
+#include "ui/OneShot.h"
 #include "ui/SoundEffects.h"
 #include "ui/Switch.h"
 
@@ -46,28 +48,59 @@ public:
     }
     ~SoundEffectEventsTest() override { SoundEffects::set_test_recorder({}); }
 
-    // --- The rulebook's tiny room, played with real input ---------------------------------------
-    Board& tutorial() { return shell->rulebook()->tutorial_board()->board(); }
-    void open_rules()
+    // --- The two boards, played with real input ---------------------------------------------------
+    BoardWidget* tutorial() const { return shell->rulebook()->tutorial_board(); }
+    BoardWidget* game_board() const { return shell->game()->board_widget(); }
+    void open_rules() const
     {
         shell->show_screen(QStringLiteral("rules"));
-        shell->rulebook()->scroll()->ensureWidgetVisible(shell->rulebook()->tutorial_board(), 0, 0);
+        shell->rulebook()->scroll()->ensureWidgetVisible(tutorial(), 0, 0);
         QApplication::processEvents();
-        testing::render(*shell->rulebook()->tutorial_board());
+        testing::render(*tutorial());
     }
-    QPoint centre(Cell cell)
+    void play_room(int index) const
     {
-        const RectF r = tutorial()._cell_rect(cell.row, cell.col);
+        shell->show_screen(QStringLiteral("game"));
+        shell->game()->start_level(index);
+        QApplication::processEvents();
+        testing::render(*game_board());
+    }
+    static QPoint centre(BoardWidget* widget, Cell cell)
+    {
+        const RectF r = widget->board()._cell_rect(cell.row, cell.col);
         return QPoint(int(r.x + r.w / 2), int(r.y + r.h / 2));
     }
     // In double-tap mode a tap waits out the double-tap gap before it marks.
-    void tap(Cell cell)
+    void tap(BoardWidget* widget, Cell cell)
     {
-        QTest::mouseClick(shell->rulebook()->tutorial_board(), Qt::LeftButton, {}, centre(cell));
+        QTest::mouseClick(widget, Qt::LeftButton, {}, centre(widget, cell));
         clock.advance_ms(Board::DOUBLE_TAP_MS + 1);
-        tutorial().frame_step(0.016);
+        widget->board().frame_step(0.016);
     }
-    void check_in(Cell cell) { QTest::mouseClick(shell->rulebook()->tutorial_board(), Qt::RightButton, {}, centre(cell)); }
+    static void check_in(BoardWidget* widget, Cell cell) { QTest::mouseClick(widget, Qt::RightButton, {}, centre(widget, cell)); }
+    // The solution's cells that have no guest yet, in row order.
+    static std::vector<Cell> missing_guests(BoardWidget* widget)
+    {
+        const Board& board = widget->board();
+        std::vector<Cell> missing;
+        for (int row = 0; row < board.n(); ++row) {
+            const Cell cell{row, board.solution()[std::size_t(row)]};
+            if (board.cell(cell) != Board::RAT) {
+                missing.push_back(cell);
+            }
+        }
+        return missing;
+    }
+    // Checks in every guest of the solution but the last, which is left for the solving move.
+    static void all_guests_but_one(BoardWidget* widget)
+    {
+        std::vector<Cell> missing = missing_guests(widget);
+        missing.pop_back();
+        for (const Cell cell : missing) {
+            check_in(widget, cell);
+        }
+    }
+    static void last_guest(BoardWidget* widget) { check_in(widget, missing_guests(widget).back()); }
 
     Played played;
 };
@@ -94,62 +127,122 @@ struct EventCase {
     std::vector<Effect> effects;
 };
 
-// The tiny room's solution, one guest a row; row 2's is its clue.
-constexpr Cell SOLUTION[] = {{0, 2}, {1, 4}, {3, 3}, {4, 0}};
+using T = SoundEffectEventsTest;
 
-const Step NOTHING = [](SoundEffectEventsTest&) {};
-const Step ALL_BUT_ONE_GUEST = [](SoundEffectEventsTest& t) {
-    t.open_rules();
-    for (std::size_t i = 0; i + 1 < std::size(SOLUTION); ++i) {
-        t.check_in(SOLUTION[i]);
-    }
-};
+const Step NOTHING = [](T&) {};
+const Step IN_THE_RULES = [](T& t) { t.open_rules(); };
+const Step IN_ROOM_1 = [](T& t) { t.play_room(0); };
+
+// Next to the tutorial's clue at row 2, column 1, and next to room 1's first clue.
+constexpr Cell BESIDE_THE_TUTORIALS_CLUE = {2, 0};
+Cell beside_the_first_clue(BoardWidget* widget)
+{
+    const Cell clue = widget->board().clues().at(0);
+    return {clue.row, clue.col == 0 ? 1 : clue.col - 1};
+}
 
 const EventCase EVENTS[] = {
-    {"a_kit_button_taps", NOTHING, [](auto& t) { t.click(t.button(t.shell->home(), QStringLiteral("House Rules"))); }, {Effect::Tap}},
-    {"a_switch_taps", [](auto& t) { t.shell->open_settings(QStringLiteral("home")); },
-     [](auto& t) { t.click(t.shell->settings_sheet()->toggles().value(QStringLiteral("show_timer"))); }, {Effect::Tap}},
-    {"a_layer_whooshes_as_it_opens", NOTHING, [](auto& t) { t.press_back(); }, {Effect::Whoosh}},
-    {"a_layer_whooshes_as_it_closes", [](auto& t) { t.press_back(); }, [](auto& t) { t.press_back(); }, {Effect::Whoosh}},
-    {"a_cross_ticks", [](auto& t) { t.open_rules(); }, [](auto& t) { t.tap({0, 0}); }, {Effect::CrossMarked}},
+    // The kit.
+    {"a_kit_button_taps", NOTHING, [](T& t) { t.click(t.button(t.shell->home(), QStringLiteral("House Rules"))); }, {Effect::Tap}},
+    {"a_switch_taps", [](T& t) { t.shell->open_settings(QStringLiteral("home")); },
+     [](T& t) { t.click(t.shell->settings_sheet()->toggles().value(QStringLiteral("show_timer"))); }, {Effect::Tap}},
+    {"a_layer_whooshes_as_it_opens", NOTHING, [](T& t) { t.press_back(); }, {Effect::Whoosh}},
+    {"a_layer_whooshes_as_it_closes", [](T& t) { t.press_back(); }, [](T& t) { t.press_back(); }, {Effect::Whoosh}},
+    {"a_layer_opens_without_a_whoosh_while_motion_is_reduced", [](T& t) { t.save->set_setting("reduce_motion", true); },
+     [](T& t) { t.press_back(); }, {}},
+    {"the_settings_sheet_whooshes_as_it_opens", NOTHING, [](T& t) { t.click(t.shell->home()->settings_button()); },
+     {Effect::Whoosh, Effect::Tap}},
+    {"the_settings_sheet_whooshes_as_it_closes", [](T& t) { t.shell->open_settings(QStringLiteral("home")); },
+     [](T& t) { t.press_back(); }, {Effect::Whoosh}},
+
+    // The rulebook's tiny room.
+    {"a_cross_ticks", IN_THE_RULES, [](T& t) { t.tap(t.tutorial(), {0, 0}); }, {Effect::CrossMarked}},
     {"a_cleared_cross_ticks_softer",
-     [](auto& t) {
+     [](T& t) {
          t.open_rules();
-         t.tap({0, 0});
+         t.tap(t.tutorial(), {0, 0});
      },
-     [](auto& t) { t.tap({0, 0}); }, {Effect::CrossCleared}},
-    {"a_guest_checked_in_plucks", [](auto& t) { t.open_rules(); }, [](auto& t) { t.check_in({0, 2}); }, {Effect::GuestPlaced}},
+     [](T& t) { t.tap(t.tutorial(), {0, 0}); }, {Effect::CrossCleared}},
+    {"a_guest_checked_in_plucks", IN_THE_RULES, [](T& t) { T::check_in(t.tutorial(), {0, 2}); }, {Effect::GuestPlaced}},
     {"a_guest_cleared_ticks_softer",
-     [](auto& t) {
+     [](T& t) {
          t.open_rules();
-         t.check_in({0, 2});
+         T::check_in(t.tutorial(), {0, 2});
      },
-     [](auto& t) { t.tap({0, 2}); }, {Effect::CrossCleared}},
-    {"a_guest_that_breaks_a_rule_sounds_the_low_note", [](auto& t) { t.open_rules(); },
-     [](auto& t) { t.check_in({2, 0}); }, {Effect::Mistake}},
-    {"a_hint_sparkles", [](auto& t) { t.open_rules(); }, [](auto& t) { t.click(t.shell->rulebook()->hint_button()); },
-     {Effect::Hint, Effect::Tap}},
+     [](T& t) { t.tap(t.tutorial(), {0, 2}); }, {Effect::CrossCleared}},
+    {"a_guest_that_breaks_a_rule_sounds_the_low_note", IN_THE_RULES,
+     [](T& t) { T::check_in(t.tutorial(), BESIDE_THE_TUTORIALS_CLUE); }, {Effect::Mistake}},
+    {"a_hint_sparkles", IN_THE_RULES, [](T& t) { t.click(t.shell->rulebook()->hint_button()); }, {Effect::Hint, Effect::Tap}},
     {"a_hint_that_solves_the_room_chimes_instead",
-     ALL_BUT_ONE_GUEST,
-     [](auto& t) { t.click(t.shell->rulebook()->hint_button()); }, {Effect::RoomSolved, Effect::Tap}},
+     [](T& t) {
+         t.open_rules();
+         T::all_guests_but_one(t.tutorial());
+     },
+     [](T& t) { t.click(t.shell->rulebook()->hint_button()); }, {Effect::RoomSolved, Effect::Tap}},
     {"the_solving_guest_chimes",
-     ALL_BUT_ONE_GUEST,
-     [](auto& t) { t.check_in(SOLUTION[std::size(SOLUTION) - 1]); }, {Effect::RoomSolved}},
+     [](T& t) {
+         t.open_rules();
+         T::all_guests_but_one(t.tutorial());
+     },
+     [](T& t) { T::last_guest(t.tutorial()); }, {Effect::RoomSolved}},
+    {"reset_only_taps",
+     [](T& t) {
+         t.open_rules();
+         t.tap(t.tutorial(), {0, 0});
+     },
+     [](T& t) { t.click(t.shell->rulebook()->reset_button()); }, {Effect::Tap}},
+
+    // The game screen.
+    {"a_cross_in_a_room_ticks", IN_ROOM_1, [](T& t) { t.tap(t.game_board(), T::missing_guests(t.game_board()).front()); },
+     {Effect::CrossMarked}},
+    {"a_guest_in_a_room_plucks", IN_ROOM_1, [](T& t) { T::check_in(t.game_board(), T::missing_guests(t.game_board()).front()); },
+     {Effect::GuestPlaced}},
+    {"a_guest_in_a_taken_room_sounds_the_low_note", IN_ROOM_1,
+     [](T& t) { T::check_in(t.game_board(), beside_the_first_clue(t.game_board())); }, {Effect::Mistake}},
+    {"a_room_hint_sparkles", IN_ROOM_1, [](T& t) { t.click(t.button(t.shell->game(), QStringLiteral("Hint"))); },
+     {Effect::Hint, Effect::Tap}},
+    {"undo_only_taps",
+     [](T& t) {
+         t.play_room(0);
+         T::check_in(t.game_board(), T::missing_guests(t.game_board()).front());
+     },
+     [](T& t) { t.click(t.button(t.shell->game(), QStringLiteral("Undo"))); }, {Effect::Tap}},
+    {"a_solved_room_chimes",
+     [](T& t) {
+         t.play_room(0);
+         T::all_guests_but_one(t.game_board());
+     },
+     [](T& t) { T::last_guest(t.game_board()); }, {Effect::RoomSolved}},
+    {"the_win_overlay_opens_without_a_whoosh",
+     [](T& t) {
+         t.play_room(0);
+         T::all_guests_but_one(t.game_board());
+         T::last_guest(t.game_board());
+     },
+     [](T&) { OneShot::fire_all(); }, {}},
+    {"the_last_campaign_room_chimes_bigger",
+     [](T& t) {
+         t.play_room(static_cast<int>(t.shell->game()->campaign().size()) - 1);
+         T::all_guests_but_one(t.game_board());
+     },
+     [](T& t) { T::last_guest(t.game_board()); }, {Effect::CampaignFinished}},
+
+    // Gifts.
     {"the_seven_day_gift_rings_its_bell",
-     [](auto& t) {
+     [](T& t) {
          t.save->daily_data()["best_streak"] = 7;
          t.shell->show_screen(QStringLiteral("streak"));
          t.shell->streak()->refresh();
      },
-     [](auto& t) { t.click(t.shell->streak()->claim_button()); }, {Effect::RewardClaimed, Effect::Tap}},
+     [](T& t) { t.click(t.shell->streak()->claim_button()); }, {Effect::RewardClaimed, Effect::Tap}},
     {"a_hotel_event_gift_rings_its_bell",
-     [](auto& t) {
+     [](T& t) {
          for (const char* day : {"2026-12-28", "2026-12-29", "2026-12-30"}) {
              t.save->record_daily_event_progress(day);
          }
          t.click(t.shell->home()->event_button());
      },
-     [](auto& t) { t.click(t.shell->home()->claim_button()); }, {Effect::RewardClaimed, Effect::Tap}},
+     [](T& t) { t.click(t.shell->home()->claim_button()); }, {Effect::RewardClaimed, Effect::Tap}},
 };
 
 struct Level {
