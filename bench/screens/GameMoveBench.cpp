@@ -1,11 +1,13 @@
 // The game screen at work and at rest. A move end to end: a real right click on the shown board,
 // the board model's move, the change handler writing the whole save file, and the repaint that
-// follows. At rest: the CPU time of a second in which nothing is touched.
+// follows; then the same with the move's sound asked for. At rest: the CPU time of a second in
+// which nothing is touched.
 
 #include "core/ResourceStore.h"
 #include "save/SaveGame.h"
 #include "screens/Game.h"
 #include "ui/BoardWidget.h"
+#include "ui/SoundEffects.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -76,6 +78,23 @@ void BM_GameMoveEndToEnd(benchmark::State& state)
     state.counters["save_bytes"] = double(std::filesystem::file_size(save.path()));
 }
 BENCHMARK(BM_GameMoveEndToEnd)->Unit(benchmark::kMicrosecond);
+
+// The same with the sound effects loaded and a recorder standing in for the sound device: what
+// telling each move's sound and asking for it adds.
+void BM_GameMoveEndToEndWithSoundEffects(benchmark::State& state)
+{
+    const ScopedResourceStore scoped(SOURCE_DIR);
+    QTemporaryDir folder;
+    SaveGame save(folder.path().toStdString());
+    int plays = 0;
+    SoundEffects::set_test_recorder([&plays](SoundEffects::Effect, float) { ++plays; });
+    SoundEffects effects;
+    effects.load();
+    play_moves(state);
+    SoundEffects::set_test_recorder({});
+    state.counters["plays"] = plays;
+}
+BENCHMARK(BM_GameMoveEndToEndWithSoundEffects)->Unit(benchmark::kMicrosecond);
 
 // The same moves with no save service: what the input, the model and the repaint cost alone.
 void BM_GameMoveWithoutSaving(benchmark::State& state)

@@ -1,6 +1,9 @@
-// The kit's work on every settings change: rescaling the text of a whole app-sized tree.
+// The kit's work on every settings change: rescaling the text of a whole app-sized tree. And
+// the sound effects' one read of their clips after the first frame.
 
+#include "core/ResourceStore.h"
 #include "save/SaveGame.h"
+#include "ui/SoundEffects.h"
 #include "ui/UI.h"
 
 #include <QBoxLayout>
@@ -8,6 +11,8 @@
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
 
 namespace tuckery {
 namespace {
@@ -42,6 +47,21 @@ void BM_ApplyScaleOverAnAppSizedTree(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ApplyScaleOverAnAppSizedTree)->Unit(benchmark::kMicrosecond);
+
+// Every clip read from the store and checked, with the recorder standing in for the sound
+// device, so what is timed is the files' part of the load.
+void BM_SoundEffectsLoad(benchmark::State& state)
+{
+    const ScopedResourceStore scoped(std::filesystem::path(TUCKERY_SOURCE_DIR));
+    SoundEffects::set_test_recorder([](SoundEffects::Effect, float) {});
+    for (auto _ : state) {
+        SoundEffects effects;
+        effects.load();
+        benchmark::DoNotOptimize(effects.loaded(SoundEffects::Effect::Tap));
+    }
+    SoundEffects::set_test_recorder({});
+}
+BENCHMARK(BM_SoundEffectsLoad)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tuckery
