@@ -1,11 +1,9 @@
 #include "screens/ElidedButton.h"
 
-#include "ui/BoxPainter.h"
 #include "ui/UI.h"
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -42,12 +40,6 @@ void ElidedButton::set_full_text(const QString& text)
     _elide();
 }
 
-void ElidedButton::set_disabled_look(const DisabledLook& look)
-{
-    disabled_look_ = look;
-    update();
-}
-
 QSize ElidedButton::sizeHint() const
 {
     const QMargins& m = look().box.margins;
@@ -69,19 +61,6 @@ void ElidedButton::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange) {
         _elide();
     }
-}
-
-void ElidedButton::paintEvent(QPaintEvent* event)
-{
-    if (isEnabled() || !disabled_look_) {
-        KitButton::paintEvent(event);
-        return;
-    }
-    QPainter painter(this);
-    BoxPainter::paint(painter, QRectF(rect()), look().box, disabled_look_->fill);
-    painter.setFont(font());
-    painter.setPen(disabled_look_->text);
-    painter.drawText(rect().marginsRemoved(look().box.margins), Qt::AlignCenter, text());
 }
 
 void ElidedButton::_elide()

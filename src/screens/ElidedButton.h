@@ -1,14 +1,9 @@
 #pragma once
 // A kit button whose text is cut off with "…" where it meets the button's inner edge: a long
 // text never widens the button, spills past it or wraps. The whole text stays the button's
-// accessible name and, while cut, its tooltip. It may also look different while disabled, which
-// the kit's buttons do not.
+// accessible name and, while cut, its tooltip.
 
 #include "ui/KitButton.h"
-
-#include <QColor>
-
-#include <optional>
 
 namespace tuckery {
 
@@ -23,12 +18,6 @@ public:
     static ElidedButton* make(const QString& text, bool primary, int min_height, int font_size,
                               const QMargins& margins = {});
 
-    struct DisabledLook {
-        QColor fill;
-        QColor text;
-    };
-    void set_disabled_look(const DisabledLook& look);
-
     void set_full_text(const QString& text);
     const QString& full_text() const { return full_text_; }
     bool is_elided() const { return text() != full_text_; }
@@ -40,13 +29,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void _elide();
 
     QString full_text_;
-    std::optional<DisabledLook> disabled_look_;
 };
 
 }  // namespace tuckery

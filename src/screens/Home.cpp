@@ -262,7 +262,9 @@ void Home::_build_event_dialog()
     event_progress_ = muted_line(QString(), DIALOG_PROGRESS_FONT);
     content->addWidget(event_progress_);
 
-    claim_button_ = ElidedButton::make(QString(), true, DIALOG_BUTTON_H, UI::BTN_FONT);
+    // The gift's whole name, over two lines where one does not hold it: a player sees what they claim.
+    claim_button_ = UI::button(QString(), true, DIALOG_BUTTON_H);
+    claim_button_->set_word_wrap(true);
     claim_button_->set_disabled_look({UI::qcolor(Palette::PAPER_DARK), UI::qcolor(Palette::INK)});
     connect(claim_button_, &QPushButton::clicked, this, &Home::_claim_event);
     content->addWidget(claim_button_);
@@ -490,7 +492,7 @@ void Home::_open_event()
         QStringLiteral("Daily rooms during this visit: %1 / %2").arg(save->event_progress(id)).arg(SaveGame::EVENT_GOAL));
 
     const bool claimed = save->event_claimed(id);
-    claim_button_->set_full_text(claimed ? CLAIMED_TEXT
+    claim_button_->setText(claimed ? CLAIMED_TEXT
                                  : QStringLiteral("Claim: %1").arg(text_of(event, "gift", QStringLiteral("Treat"))));
     claim_button_->setEnabled(save->event_claimable(id) && !claimed);
 
@@ -506,7 +508,7 @@ void Home::_claim_event()
         return;
     }
     SoundEffects::play(SoundEffects::Effect::RewardClaimed);
-    claim_button_->set_full_text(CLAIMED_TEXT);
+    claim_button_->setText(CLAIMED_TEXT);
     claim_button_->setEnabled(false);
     refresh();
 }

@@ -66,7 +66,7 @@ public:
     QLabel* event_title() const { return event_title_; }
     QLabel* event_body() const { return event_body_; }
     QLabel* event_progress() const { return event_progress_; }
-    ElidedButton* claim_button() const { return claim_button_; }
+    KitButton* claim_button() const { return claim_button_; }
 
     // The mascot list: "crumb", then every checked-in guest in catalogue order.
     static std::vector<std::string> _unlocked_mascot_ids();
@@ -137,7 +137,7 @@ private:
     QLabel* event_title_ = nullptr;
     QLabel* event_body_ = nullptr;
     QLabel* event_progress_ = nullptr;
-    ElidedButton* claim_button_ = nullptr;
+    KitButton* claim_button_ = nullptr;
 
     SaveListener save_listener_;
 };

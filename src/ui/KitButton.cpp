@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tuckery {
 
 KitButton::KitButton(const QString& text, const Look& look, QWidget* parent) : QPushButton(text, parent), look_(look)
@@ -25,6 +27,9 @@ KitButton::KitButton(const QString& text, const Look& look, QWidget* parent) : Q
 
 QColor KitButton::current_fill() const
 {
+    if (!isEnabled() && disabled_look_) {
+        return disabled_look_->fill;
+    }
     if (isDown()) {
         return look_.pressed;
     }
@@ -41,6 +46,38 @@ void KitButton::set_picture(std::string_view path)
     update();
 }
 
+void KitButton::set_disabled_look(const DisabledLook& look)
+{
+    disabled_look_ = look;
+    update();
+}
+
+void KitButton::set_word_wrap(bool wrap)
+{
+    wrap_ = wrap;
+    // A wrapping button may be narrower than its text on one line, and must be free to grow as
+    // tall as its lines.
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(wrap ? QSizePolicy::Preferred : QSizePolicy::Minimum);
+    policy.setVerticalPolicy(wrap ? QSizePolicy::Minimum : QSizePolicy::Fixed);
+    policy.setHeightForWidth(wrap);
+    setSizePolicy(policy);
+    updateGeometry();
+}
+
+int KitButton::_text_flags() const { return Qt::AlignCenter | Qt::TextDontClip | (wrap_ ? Qt::TextWordWrap : 0); }
+
+int KitButton::heightForWidth(int width) const
+{
+    if (!wrap_) {
+        return QPushButton::heightForWidth(width);
+    }
+    const QMargins& m = look_.box.margins;
+    const QRect inner(0, 0, std::max(1, width - m.left() - m.right()), QWIDGETSIZE_MAX);
+    const int text_height = text().isEmpty() ? 0 : QFontMetrics(font()).boundingRect(inner, _text_flags(), text()).height();
+    return std::max(minimumHeight(), text_height + m.top() + m.bottom());
+}
+
 QSize KitButton::sizeHint() const
 {
     const QMargins& m = look_.box.margins;
@@ -50,7 +87,20 @@ QSize KitButton::sizeHint() const
     return QSize(text_width + m.left() + m.right(), text_height + m.top() + m.bottom()).expandedTo(minimumSize());
 }
 
-QSize KitButton::minimumSizeHint() const { return sizeHint(); }
+QSize KitButton::minimumSizeHint() const
+{
+    if (!wrap_) {
+        return sizeHint();
+    }
+    // As narrow as its longest word: the rest goes onto more lines.
+    const QMargins& m = look_.box.margins;
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return QSize(widest + m.left() + m.right(), sizeHint().height());
+}
 
 void KitButton::keyPressEvent(QKeyEvent* event)
 {
@@ -75,8 +125,8 @@ void KitButton::paintEvent(QPaintEvent*)
     }
     if (!text().isEmpty()) {
         painter.setFont(font());
-        painter.setPen(look_.text);
-        painter.drawText(inner, Qt::AlignCenter | Qt::TextDontClip, text());
+        painter.setPen(!isEnabled() && disabled_look_ ? disabled_look_->text : look_.text);
+        painter.drawText(inner, _text_flags(), text());
     }
     // Only keyboard focus is drawn: a button a finger or the mouse pressed looks as before.
     if (KeyboardFocus::shows_on(this)) {

@@ -1,12 +1,14 @@
 #pragma once
 // A push button drawn by the kit: a rounded box whose fill follows the state (normal, hovered,
-// pressed, focused), with centred text or a picture fitted into its inner area. A click taps.
+// pressed, focused), with centred text or a picture fitted into its inner area. A click taps. Its
+// text stays on one line unless told to wrap; it may look different while disabled.
 
 #include "ui/BoxStyle.h"
 
 #include <QImage>
 #include <QPushButton>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,15 +36,32 @@ public:
     void set_picture(std::string_view path);
     const std::string& picture() const { return picture_; }
 
+    struct DisabledLook {
+        QColor fill;
+        QColor text;
+    };
+    void set_disabled_look(const DisabledLook& look);
+
+    // A text too long for the button's width goes on over more lines, at word boundaries, and the
+    // button grows to hold them; it never cuts the text.
+    void set_word_wrap(bool wrap);
+    bool word_wrap() const { return wrap_; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return wrap_; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    int _text_flags() const;
+
     Look look_;
+    std::optional<DisabledLook> disabled_look_;
+    bool wrap_ = false;
     std::string picture_;
     QImage drawn_picture_;  // the picture at the last inner size and pixel ratio
 };

@@ -462,7 +462,7 @@ TEST_F(HomeTest, TheEventButtonCountsDailyRoomsUntilTheGiftIsReadyAndClaimed)
     EXPECT_EQ(home.event_title()->text(), QStringLiteral("Cheese Fair"));
     EXPECT_EQ(home.event_body()->text(), QStringLiteral("Stalls all along the porch.\n\nFeatured guest: Miso"));
     EXPECT_EQ(home.event_progress()->text(), QStringLiteral("Daily rooms during this visit: 2 / 3"));
-    EXPECT_EQ(home.claim_button()->full_text(), QStringLiteral("Claim: Fair frame"));
+    EXPECT_EQ(home.claim_button()->text(), QStringLiteral("Claim: Fair frame"));
     EXPECT_FALSE(home.claim_button()->isEnabled());
     click(button(home.event_dialog(), QStringLiteral("Close")));
     EXPECT_FALSE(home.event_dialog()->is_open());
@@ -474,7 +474,7 @@ TEST_F(HomeTest, TheEventButtonCountsDailyRoomsUntilTheGiftIsReadyAndClaimed)
     ASSERT_TRUE(home.claim_button()->isEnabled());
 
     click(home.claim_button());
-    EXPECT_EQ(home.claim_button()->full_text(), QStringLiteral("Gift claimed ✓"));
+    EXPECT_EQ(home.claim_button()->text(), QStringLiteral("Gift claimed ✓"));
     EXPECT_FALSE(home.claim_button()->isEnabled());
     EXPECT_TRUE(home.event_dialog()->is_open());
     EXPECT_EQ(home.event_button()->full_text(), QStringLiteral("Cheese Fair · Gift claimed"));
@@ -483,7 +483,7 @@ TEST_F(HomeTest, TheEventButtonCountsDailyRoomsUntilTheGiftIsReadyAndClaimed)
     // Opened again, the dialog still says so.
     click(button(home.event_dialog(), QStringLiteral("Close")));
     click(home.event_button());
-    EXPECT_EQ(home.claim_button()->full_text(), QStringLiteral("Gift claimed ✓"));
+    EXPECT_EQ(home.claim_button()->text(), QStringLiteral("Gift claimed ✓"));
     EXPECT_FALSE(home.claim_button()->isEnabled());
 }
 
@@ -507,7 +507,7 @@ TEST_F(HomeTest, AnEventWithoutNameGiftOrKnownGuestUsesTheStandInWords)
     click(home.event_button());
     EXPECT_EQ(home.event_title()->text(), QStringLiteral("Hotel event"));
     EXPECT_EQ(home.event_body()->text(), QStringLiteral("\n\nFeatured guest: Crumb"));
-    EXPECT_EQ(home.claim_button()->full_text(), QStringLiteral("Claim: Treat"));
+    EXPECT_EQ(home.claim_button()->text(), QStringLiteral("Claim: Treat"));
 }
 
 TEST_F(HomeTest, WithoutAnEventsFileTheEventButtonOpensNothing)
@@ -550,7 +550,7 @@ TEST_F(HomeTest, TheClaimButtonIsOrangeWhileItCanBeClaimedAndPaperWithInkTextAft
 {
     const ScopedChanges changes(AlteredStore::Changes{{"data/events.json", FAIR_EVENTS}});
     Home& home = open_ready_event();
-    ElidedButton* claim = home.claim_button();
+    KitButton* claim = home.claim_button();
     // Inside the rounded box, left of any text; without focus, which lightens the fill.
     const QPoint inside(claim->height() / 2 + 2, claim->height() / 2);
     claim->clearFocus();
@@ -657,6 +657,27 @@ TEST_F(HomeTest, ThePlacementHintAndTheTextSizeChangeAtOnce)
     EXPECT_EQ(home.event_button()->font().pixelSize(), UI::scaled_size(12, 1.3));
     EXPECT_EQ(home.mascot_card()->width(), 92);
 }
+
+class ClaimAtTextSize : public HomeTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ClaimAtTextSize, TheClaimButtonShowsTheGiftsWholeNameInsideItself)
+{
+    const ScopedChanges changes(AlteredStore::Changes{{"data/events.json", R"([{
+        "id": "harvest", "name": "Harvest Supper", "duration_days": 1000, "gift": "Harvest wreath frame"}])"}});
+    Home& home = start_home();
+    save->set_setting("ui_scale", GetParam());
+    click(home.event_button());
+    QApplication::processEvents();
+
+    KitButton* claim = home.claim_button();
+    EXPECT_EQ(claim->text(), QStringLiteral("Claim: Harvest wreath frame"));
+    const QRect inner = claim->rect().marginsRemoved(claim->look().box.margins);
+    const QRect drawn = QFontMetrics(claim->font()).boundingRect(inner, Qt::AlignCenter | Qt::TextWordWrap, claim->text());
+    EXPECT_TRUE(inner.contains(drawn)) << "drawn " << drawn.width() << " x " << drawn.height() << " in "
+                                       << inner.width() << " x " << inner.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ClaimAtTextSize, ::testing::Values(1.0, 1.15, 1.3));
 
 TEST_F(HomeTest, CutTextsStayInsideTheirButtonsAtEveryTextSize)
 {
