@@ -21,6 +21,7 @@ constexpr std::array<std::string_view, SoundEffects::COUNT> NAMES = {
     "cross_marked", "cross_cleared", "guest_placed", "mistake", "hint",
     "room_solved",  "campaign_finished", "reward_claimed", "tap", "whoosh",
 };
+static_assert(static_cast<std::size_t>(SoundEffects::Effect::Whoosh) + 1 == SoundEffects::COUNT, "a name for every effect");
 
 SoundEffects*& the_player()
 {
