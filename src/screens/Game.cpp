@@ -157,7 +157,7 @@ void Game::_build()
     column->addWidget(board_, 1);
     UI::set_entry_focus(this, board_);  // the keys play from the moment the screen shows
 
-    status_label_ = UI::label(QString::fromLatin1(DEFAULT_STATUS), STATUS_SIZE, Palette::MUTED);
+    status_label_ = UI::status_line(QString::fromLatin1(DEFAULT_STATUS), STATUS_SIZE, Palette::MUTED);
     status_label_->setObjectName(QStringLiteral("status_label"));
     status_label_->setMinimumHeight(STATUS_MIN_H);
     column->addWidget(status_label_);
@@ -205,7 +205,7 @@ QWidget* Game::_build_top_bar()
     guest_count_ = UI::label(QStringLiteral("0 / 8"), TOP_BAR_SMALL, Palette::MUTED);
     guest_count_->setObjectName(QStringLiteral("guest_count"));
     guest_count_->setWordWrap(false);
-    QLabel* clock_label = UI::label(QStringLiteral("00:00"), TOP_BAR_SMALL, Palette::MUTED);
+    QLabel* clock_label = UI::status_line(QStringLiteral("00:00"), TOP_BAR_SMALL, Palette::MUTED, StatusLine::Kind::Readout);
     clock_label->setObjectName(QStringLiteral("clock"));
     clock_label->setWordWrap(false);
     clock_ = new RoomClock(clock_label, this, [this] { return room_started_ && !ui_paused_ && !win_shown_; });
@@ -566,7 +566,7 @@ bool Game::eventFilter(QObject* watched, QEvent* event)
 
 void Game::_set_status(const QString& text, const Color& color)
 {
-    UI::set_status(status_label_, text, color);
+    status_label_->say(text, color);
 }
 
 void Game::_refresh_count()

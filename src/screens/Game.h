@@ -7,6 +7,7 @@
 #include "core/Palette.h"
 #include "screens/BoardSounds.h"
 #include "ui/SaveListener.h"
+#include "ui/StatusLine.h"
 
 #include <QString>
 #include <QWidget>
@@ -147,7 +148,7 @@ private:
     QWidget* rule_strip_ = nullptr;
     QWidget* legend_row_ = nullptr;
     std::vector<LegendChip*> legend_;
-    QLabel* status_label_ = nullptr;
+    StatusLine* status_label_ = nullptr;
     KitButton* undo_button_ = nullptr;
     KitButton* hint_button_ = nullptr;
     WinPanel* win_ = nullptr;

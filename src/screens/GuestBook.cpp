@@ -125,7 +125,7 @@ void GuestBook::_build()
     column->addWidget(_build_title_row());
     column->addWidget(inset(_build_crumb_card()));
 
-    status_label_ = UI::label(TAP_HINT, 10, Palette::MUTED);
+    status_label_ = UI::status_line(TAP_HINT, 10, Palette::MUTED);
     status_label_->setMinimumHeight(20);
     column->addWidget(inset(status_label_));
 
@@ -361,10 +361,10 @@ void GuestBook::_tap(const GuestCard& card)
 {
     if (card.locked()) {
         const int room = Json::to_int(Json::get(card.guest(), "unlock_room"), 0);
-        UI::set_status(status_label_, QStringLiteral("Check in a guest from Room %1 to meet them.").arg(room), Palette::RED);
+        status_label_->say(QStringLiteral("Check in a guest from Room %1 to meet them.").arg(room), Palette::RED);
         return;
     }
-    UI::set_status(status_label_, TAP_HINT, Palette::MUTED);
+    status_label_->say(TAP_HINT, Palette::MUTED);
     // A copy: the card may be rebuilt while its detail card is open.
     _open_detail(json(card.guest()));
 }

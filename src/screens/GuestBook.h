@@ -8,6 +8,7 @@
 #include "ui/Overlay.h"
 #include "ui/SaveListener.h"
 #include "ui/ScrollArea.h"
+#include "ui/StatusLine.h"
 
 #include <QList>
 #include <QPointF>
@@ -104,7 +105,7 @@ private:
     Panel* crumb_frame_ = nullptr;
     std::string crumb_frame_id_;
     Picture* crumb_head_ = nullptr;
-    QLabel* status_label_ = nullptr;
+    StatusLine* status_label_ = nullptr;
     ScrollArea* scroll_ = nullptr;
     QWidget* grid_ = nullptr;
     QGridLayout* grid_layout_ = nullptr;

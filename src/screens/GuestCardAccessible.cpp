@@ -1,30 +1,13 @@
 #include "screens/GuestCardAccessible.h"
 
 #include "screens/GuestCard.h"
+#include "ui/AccessibleFactory.h"
 
 namespace tuckery {
-namespace {
-
-QAccessibleInterface* card_factory(const QString&, QObject* object)
-{
-    if (auto* card = qobject_cast<GuestCard*>(object)) {
-        return new GuestCardAccessible(card);
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 GuestCardAccessible::GuestCardAccessible(GuestCard* card) : QAccessibleWidget(card, QAccessible::Button) {}
 
-void GuestCardAccessible::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(card_factory);
-        return true;
-    }();
-    (void)installed;
-}
+void GuestCardAccessible::install() { install_accessible<GuestCard, GuestCardAccessible>(); }
 
 QStringList GuestCardAccessible::actionNames() const
 {

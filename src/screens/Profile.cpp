@@ -169,7 +169,7 @@ void Profile::_build()
     column->addWidget(_build_tabs());
     column->addWidget(_build_grids());
 
-    status_ = UI::label(PICK_TEXT, STATUS_SIZE, Palette::MUTED);
+    status_ = UI::status_line(PICK_TEXT, STATUS_SIZE, Palette::MUTED);
     status_->setMinimumHeight(STATUS_MIN_H);
     column->addWidget(status_);
     column->addStretch();
@@ -369,7 +369,7 @@ void Profile::refresh()
 
 void Profile::_show_status(const QString& text, bool alert)
 {
-    UI::set_status(status_, text, alert ? Palette::RED : Palette::MUTED);
+    status_->say(text, alert ? Palette::RED : Palette::MUTED);
 }
 
 void Profile::_show_portrait()

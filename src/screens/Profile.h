@@ -4,6 +4,7 @@
 
 #include "ui/Overlay.h"
 #include "ui/SaveListener.h"
+#include "ui/StatusLine.h"
 
 #include <QList>
 #include <QPointer>
@@ -126,7 +127,7 @@ private:
     KitButton* frame_tab_[2] = {};
     Grid avatar_grid_;
     Grid frame_grid_;
-    QLabel* status_ = nullptr;
+    StatusLine* status_ = nullptr;
 
     QPointer<Overlay> rename_;
     QLineEdit* name_field_ = nullptr;

@@ -215,7 +215,7 @@ QWidget* Rulebook::_build_content()
     connect(hint_button_, &QPushButton::clicked, this, &Rulebook::_hint);
     column->addWidget(buttons);
 
-    tutorial_status_ = UI::label(UI::place_hint(), STATUS_SIZE, Palette::MUTED);
+    tutorial_status_ = UI::status_line(UI::place_hint(), STATUS_SIZE, Palette::MUTED);
     status_shows_hint_ = true;
     column->addWidget(tutorial_status_);
 
@@ -272,7 +272,7 @@ void Rulebook::_show_place_hint()
 void Rulebook::_show_status(const QString& text, const Color& color)
 {
     status_shows_hint_ = false;
-    UI::set_status(tutorial_status_, text, color);
+    tutorial_status_->say(text, color);
 }
 
 }  // namespace tuckery

@@ -4,6 +4,7 @@
 #include "core/Palette.h"
 #include "screens/BoardSounds.h"
 #include "ui/SaveListener.h"
+#include "ui/StatusLine.h"
 
 #include <QString>
 #include <QWidget>
@@ -54,7 +55,7 @@ private:
     void _show_status(const QString& text, const Color& color);
 
     BoardWidget* tutorial_board_ = nullptr;
-    QLabel* tutorial_status_ = nullptr;
+    StatusLine* tutorial_status_ = nullptr;
     QLabel* checkin_body_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     KitButton* back_button_ = nullptr;

@@ -254,7 +254,7 @@ QWidget* SettingsSheet::_build_list()
 
     hold_slider_ = new Slider;
     hold_slider_->setRange(HOLD_STEPS_MIN, HOLD_STEPS_MAX);
-    hold_slider_->setAccessibleName(QStringLiteral("Hold time"));
+    hold_slider_->set_spoken(QStringLiteral("Hold"), [](int steps) { return hold_text(snapped(steps * STEP)); });
     hold_value_ = UI::label(QString(), 13, Palette::INK);
     hold_value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     hold_value_->setWordWrap(false);
@@ -290,7 +290,7 @@ QWidget* SettingsSheet::_build_list()
     reset_row_ = reset;
     list->addWidget(reset);
 
-    reset_status_ = UI::label(QString(), 10, Palette::MUTED);
+    reset_status_ = UI::status_line(QString(), 10, Palette::MUTED);
     list->addWidget(reset_status_);
     list->addStretch(1);
 
@@ -320,7 +320,7 @@ Slider* SettingsSheet::_volume_slider(const char* key, const QString& name)
 {
     auto* slider = new Slider;
     slider->setRange(0, VOLUME_STEPS);
-    slider->setAccessibleName(name);
+    slider->set_spoken(name, [](int steps) { return QStringLiteral("%1 %").arg(std::lround(snapped(steps * STEP) * 100)); });
     connect(slider, &Slider::valueChanged, this, [key](int steps) {
         if (auto* save = SaveGame::instance()) {
             save->set_setting(key, snapped(steps * STEP));
@@ -560,7 +560,7 @@ void SettingsSheet::_reset()
     if (auto* save = SaveGame::instance()) {
         save->reset_progress();
     }
-    UI::set_status(reset_status_, QStringLiteral("Progress reset."), Palette::INK);
+    reset_status_->say(QStringLiteral("Progress reset."), Palette::INK);
 }
 
 double SettingsSheet::snapped(double value) { return std::round(value / STEP) / (1.0 / STEP); }

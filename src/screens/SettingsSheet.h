@@ -4,6 +4,7 @@
 // asked of the shell through signals.
 
 #include "core/Palette.h"
+#include "ui/StatusLine.h"
 
 #include <QMap>
 #include <QString>
@@ -120,7 +121,7 @@ private:
     KitButton* difficulty_button_ = nullptr;
     KitButton* wallpaper_button_ = nullptr;
     QWidget* reset_row_ = nullptr;
-    QLabel* reset_status_ = nullptr;
+    StatusLine* reset_status_ = nullptr;
     QWidget* game_actions_ = nullptr;
     KitButton* bottom_button_ = nullptr;
 

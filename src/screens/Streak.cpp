@@ -215,7 +215,7 @@ QWidget* Streak::_build_gift()
     connect(claim_, &QPushButton::clicked, this, &Streak::_claim);
     column->addWidget(claim_);
 
-    gift_status_ = UI::label(QString(), GIFT_STATUS_SIZE, Palette::MUTED);
+    gift_status_ = UI::status_line(QString(), GIFT_STATUS_SIZE, Palette::MUTED);
     column->addWidget(gift_status_);
 
     share_ = UI::button(QStringLiteral("Share result"), false, BUTTON_H);
@@ -318,7 +318,7 @@ void Streak::_share()
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         clipboard->setText(share_text());
     }
-    UI::set_status(gift_status_, COPIED_TEXT, Palette::MUTED);
+    gift_status_->say(COPIED_TEXT, Palette::MUTED);
 }
 
 }  // namespace tuckery

@@ -2,6 +2,7 @@
 // The streak screen: the daily streak, this week's rooms, the seven-day gift and sharing.
 
 #include "ui/SaveListener.h"
+#include "ui/StatusLine.h"
 
 #include <QList>
 #include <QWidget>
@@ -79,7 +80,7 @@ private:
     QLabel* countdown_ = nullptr;
     QList<Chip> chips_;
     KitButton* claim_ = nullptr;
-    QLabel* gift_status_ = nullptr;
+    StatusLine* gift_status_ = nullptr;
     KitButton* share_ = nullptr;
     QList<QLabel*> reward_values_;
 };

@@ -1,6 +1,7 @@
 #include "ui/BoardAccessible.h"
 
 #include "core/Board.h"
+#include "ui/AccessibleFactory.h"
 #include "ui/BoardCellAccessible.h"
 #include "ui/BoardWidget.h"
 
@@ -21,14 +22,6 @@ BoardAccessible::Listener& listener()
     return callback;
 }
 
-QAccessibleInterface* board_factory(const QString&, QObject* object)
-{
-    if (auto* board = qobject_cast<BoardWidget*>(object)) {
-        return new BoardAccessible(board);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 BoardAccessible::BoardAccessible(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Table)
@@ -39,14 +32,7 @@ BoardAccessible::BoardAccessible(BoardWidget* board) : QAccessibleWidget(board, 
 
 BoardAccessible::~BoardAccessible() { forget_cells(); }
 
-void BoardAccessible::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(board_factory);
-        return true;
-    }();
-    (void)installed;
-}
+void BoardAccessible::install() { install_accessible<BoardWidget, BoardAccessible>(); }
 
 BoardAccessible* BoardAccessible::of(BoardWidget* board)
 {

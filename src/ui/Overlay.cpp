@@ -1,6 +1,7 @@
 #include "ui/Overlay.h"
 
 #include "ui/FrameClock.h"
+#include "ui/LayerAccessible.h"
 #include "ui/Panel.h"
 #include "ui/SoundEffects.h"
 #include "ui/UI.h"
@@ -52,6 +53,7 @@ Overlay::Overlay(QWidget* parent, const Look& look) : QWidget(parent), look_(loo
 {
     setAttribute(Qt::WA_NoSystemBackground);
     keep_focus_in_layers();
+    LayerAccessible::install();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     panel_ = UI::panel(look_.panel, look_.radius, look_.margin);

@@ -38,6 +38,33 @@ qreal Slider::x_of(int value) const
     return INSET + span * t;
 }
 
+void Slider::set_spoken(const QString& title, std::function<QString(int value)> words)
+{
+    title_ = title;
+    words_ = std::move(words);
+    _speak();
+}
+
+// Also for values set with the signals blocked (a refresh from the settings).
+void Slider::sliderChange(SliderChange change)
+{
+    QAbstractSlider::sliderChange(change);
+    if (change == SliderValueChange) {
+        _speak();
+    }
+}
+
+void Slider::_speak()
+{
+    if (!words_) {
+        return;
+    }
+    const QString spoken = title_ + QLatin1Char(' ') + words_(value());
+    if (spoken != accessibleName()) {
+        setAccessibleName(spoken);
+    }
+}
+
 int Slider::value_at(qreal x) const
 {
     const qreal span = width() - 2 * INSET;

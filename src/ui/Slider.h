@@ -5,6 +5,8 @@
 
 #include <QAbstractSlider>
 
+#include <functional>
+
 namespace tuckery {
 
 class Slider : public QAbstractSlider {
@@ -21,6 +23,9 @@ public:
     int value_at(qreal x) const;
     // Where the handle's centre lies for value.
     qreal x_of(int value) const;
+    // What a screen reader hears the slider as: its title and its value in words, "Music volume
+    // 70 %"; told again whenever the value changes.
+    void set_spoken(const QString& title, std::function<QString(int value)> words);
 
     QSize sizeHint() const override { return {160, HEIGHT}; }
     QSize minimumSizeHint() const override { return {HANDLE * 3, HEIGHT}; }
@@ -30,6 +35,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void sliderChange(SliderChange change) override;
+
+private:
+    void _speak();
+
+    QString title_;
+    std::function<QString(int)> words_;
 };
 
 }  // namespace tuckery

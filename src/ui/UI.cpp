@@ -11,7 +11,6 @@
 #include "ui/Resources.h"
 #include "ui/Vibration.h"
 
-#include <QAccessible>
 #include <QBoxLayout>
 #include <QGraphicsOpacityEffect>
 #include <QObject>
@@ -161,7 +160,17 @@ QString UI::place_hint()
 
 QLabel* UI::label(const QString& text, int size, const Color& color, bool heading)
 {
-    auto* label = new Label(text);
+    return _styled(new Label(text), size, color, heading);
+}
+
+StatusLine* UI::status_line(const QString& text, int size, const Color& color, StatusLine::Kind kind)
+{
+    return _styled(new StatusLine(text, kind), size, color, false);
+}
+
+template <typename L>
+L* UI::_styled(L* label, int size, const Color& color, bool heading)
+{
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setFont(heading || size >= HEADING_FONT_FROM ? heading_font() : body_font());
@@ -302,17 +311,6 @@ void UI::set_opacity(QWidget* widget, double opacity)
     auto* effect = new QGraphicsOpacityEffect(widget);
     effect->setOpacity(opacity);
     widget->setGraphicsEffect(effect);
-}
-
-void UI::set_status(QLabel* label, const QString& text, const Color& color)
-{
-    set_text_color(label, color);
-    if (label->text() == text) {
-        return;
-    }
-    label->setText(text);
-    QAccessibleEvent announce(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&announce);
 }
 
 QList<QWidget*> UI::tab_stops(const QWidget* root)

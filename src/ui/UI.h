@@ -8,6 +8,7 @@
 #include "ui/KitButton.h"
 #include "ui/Panel.h"
 #include "ui/Picture.h"
+#include "ui/StatusLine.h"
 #include "ui/ScrollArea.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,9 @@ public:
     static QLabel* heading(const QString& text, int size = H2, const Color& color = Palette::INK);
     static QLabel* body(const QString& text, const Color& color = Palette::INK, int size = BODY);
     static QLabel* caption(const QString& text, const Color& color = Palette::MUTED);
+    // A label for a screen's messages (StatusLine::say), or for a readout such as a clock.
+    static StatusLine* status_line(const QString& text, int size, const Color& color,
+                                   StatusLine::Kind kind = StatusLine::Kind::Status);
     // Sets the label left-aligned and vertically centred; returns it, for use inline.
     static QLabel* left_aligned(QLabel* label);
     // A left-aligned label that keeps its own colour inside a button, where a label would take
@@ -124,8 +128,6 @@ public:
     // with set_entry_focus, else to the screen's first tab stop.
     static void enter(QWidget* screen);
     static void set_entry_focus(QWidget* screen, QWidget* control);
-    // A status line's new message in its colour; screen readers hear it as a sighted player sees it.
-    static void set_status(QLabel* label, const QString& text, const Color& color);
     static QColor qcolor(const Color& color) { return BoxStyle::qcolor(color); }
 
     // Styles.
@@ -154,6 +156,9 @@ public:
 
 private:
     static void _show_scaled(QWidget* widget, int base, double scale);
+    // Centred, wrapped, in the heading or body font at the base size, in colour.
+    template <typename L>
+    static L* _styled(L* label, int size, const Color& color, bool heading);
 };
 
 }  // namespace tuckery

@@ -356,6 +356,45 @@ TEST_F(GameScreen, LegendChipsTurnGoldWhileTheirRegionHoldsARat)
     EXPECT_FALSE(chip->taken());
 }
 
+TEST_F(GameScreen, TheStatusLineIsAStatusBarThatTellsEachMessageOnceAndTheClockNothing)
+{
+    play(0);
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(label("status_label"));
+    EXPECT_EQ(status->role(), QAccessible::StatusBar);
+    EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("Gold rings are already in."));
+    QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(label("clock"));
+
+    testing::HeardEvents heard;
+    press_hint();  // the move resets the line, then the hint has its say: only the last is seen
+    QApplication::processEvents();
+    EXPECT_EQ(heard.said(label("status_label")), QStringList{QStringLiteral("Crumb found a guest.")});
+
+    heard.clear();
+    const Cell clue = board().clues().at(0);
+    right_click({clue.row, clue.col == 0 ? 1 : clue.col - 1});  // beside a clue: a mistake
+    QApplication::processEvents();
+    EXPECT_EQ(heard.said(label("status_label")), QStringList{QStringLiteral("That room's taken — undo or try again.")});
+
+    heard.clear();
+    for (int second = 0; second < 3; ++second) {
+        frames_after(1'000);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(text("clock"), QStringLiteral("00:03"));
+    EXPECT_TRUE(heard.all_about(label("clock")).isEmpty());
+    EXPECT_EQ(clock->text(QAccessible::Name), QStringLiteral("00:03"));  // read when asked
+}
+
+TEST_F(GameScreen, TheWinOverlayIsADialogNamedByItsTitle)
+{
+    play(0);
+    solve_with_hints();
+    OneShot::fire_all();
+    QAccessibleInterface* overlay = QAccessible::queryAccessibleInterface(game().overlay());
+    EXPECT_EQ(overlay->role(), QAccessible::Dialog);
+    EXPECT_EQ(overlay->text(QAccessible::Name), QStringLiteral("Everyone checked in!"));
+}
+
 TEST_F(GameScreen, AHintPlacesAGuestAndSaysSoUntilNoneIsLeft)
 {
     play(0);

@@ -251,6 +251,17 @@ TEST_F(GuestBookTest, ACardIsAButtonToAScreenReaderWhosePressWorksAsATap)
     EXPECT_EQ(book().detail_name()->text(), QStringLiteral("Oats"));
 }
 
+TEST_F(GuestBookTest, TheDetailCardIsADialogNamedForTheGuestAndTheStatusLineAStatusBar)
+{
+    open_book();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(book().status_label())->role(), QAccessible::StatusBar);
+    tap("oats");
+    ASSERT_TRUE(detail_open());
+    QAccessibleInterface* detail = QAccessible::queryAccessibleInterface(book().detail_layer());
+    EXPECT_EQ(detail->role(), QAccessible::Dialog);
+    EXPECT_EQ(detail->text(QAccessible::Name), QStringLiteral("Oats"));
+}
+
 TEST_F(GuestBookTest, ACardBuiltAgainAfterACheckInKeepsItsPlaceForReadersAndForTab)
 {
     open_book();

@@ -11,6 +11,7 @@
 #include "screens/Music.h"
 #include "screens/SettingsSheet.h"
 #include "screens/WallpaperPicker.h"
+#include "support/HeardEvents.h"
 #include "ui/BoardWidget.h"
 #include "ui/DragScroll.h"
 #include "ui/FrameClock.h"
@@ -646,6 +647,23 @@ TEST_F(SettingsSheetTest, TheDifficultyPickerOffersThreeCardsMarkingTheStoredOne
         EXPECT_EQ(cards[i]->look().box.fill, UI::qcolor(i == 2 ? Palette::GOLD : Palette::PAPER)) << i;
     }
     EXPECT_EQ(texts_in(cards[0]).value(1), QStringLiteral("No timer. Rule strip always shown. Take your time."));
+}
+
+TEST_F(SettingsSheetTest, TheSlidersSayTheirValuesInWords)
+{
+    start();
+    save->set_setting("music_volume", 0.7);
+    save->set_setting("hold_seconds", 0.35);
+    SettingsSheet& opened = open();
+    const auto spoken = [](QWidget* slider) { return QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Name); };
+    EXPECT_EQ(spoken(opened.volume_slider()), QStringLiteral("Music volume 70 %"));
+    EXPECT_EQ(spoken(opened.hold_slider()), QStringLiteral("Hold 0.35 s"));
+
+    testing::HeardEvents heard;
+    opened.volume_slider()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(opened.volume_slider(), Qt::Key_Right);
+    EXPECT_EQ(spoken(opened.volume_slider()), QStringLiteral("Music volume 75 %"));
+    EXPECT_EQ(heard.said(opened.volume_slider()), QStringList{QStringLiteral("Music volume 75 %")});
 }
 
 TEST_F(SettingsSheetTest, TheMarkedDifficultyIsTheCheckedChoiceToAScreenReader)

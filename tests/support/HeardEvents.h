@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QtGui/private/qguiapplication_p.h>
 
 #include <ostream>
@@ -50,6 +51,32 @@ public:
             }
         }
         return found;
+    }
+    // Every event about object, oldest first.
+    QList<Heard> all_about(const QObject* object) const
+    {
+        QList<Heard> found;
+        for (const Heard& heard : heard_) {
+            if (heard.object == object) {
+                found.append(heard);
+            }
+        }
+        return found;
+    }
+    // What a reader was told object now says, one entry per announcement.
+    QStringList said(const QObject* object) const
+    {
+        QStringList texts;
+        for (const Heard& heard : all_about(object)) {
+            bool announcement = heard.type == QAccessible::NameChanged;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            announcement = announcement || heard.type == QAccessible::Announcement;
+#endif
+            if (announcement) {
+                texts.append(heard.name);
+            }
+        }
+        return texts;
     }
     // The name the last focus event gave; empty when there was none.
     QString last_focus() const

@@ -1,10 +1,14 @@
-// The kit as a screen reader meets it: what only decorates stays out of its way.
+// The kit as a screen reader meets it: what only decorates stays out of its way, and a status
+// line tells each message once.
 
+#include "support/HeardEvents.h"
 #include "ui/BoxShadow.h"
 #include "ui/DecorAccessible.h"
+#include "ui/StatusLine.h"
 #include "ui/UI.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 
@@ -85,6 +89,26 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+TEST(StatusLineAnnouncements, ReadersHearTheMessageAnEventEndsOnOnceAndAReadoutNever)
+{
+    StatusLine status(QStringLiteral("Tap a guest."));
+    StatusLine clock(QStringLiteral("00:00"), StatusLine::Kind::Readout);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&status)->role(), QAccessible::StatusBar);
+    testing::HeardEvents heard;
+
+    status.say(QStringLiteral("Tap a guest."), Palette::MUTED);  // the same again: nothing new
+    QApplication::processEvents();
+    EXPECT_TRUE(heard.said(&status).isEmpty());
+
+    status.say(QStringLiteral("First."), Palette::MUTED);
+    status.say(QStringLiteral("Second."), Palette::RED);
+    clock.setText(QStringLiteral("00:01"));
+    QApplication::processEvents();
+    EXPECT_EQ(heard.said(&status), QStringList{QStringLiteral("Second.")});
+    EXPECT_TRUE(heard.all_about(&clock).isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&clock)->text(QAccessible::Name), QStringLiteral("00:01"));
+}
 
 }  // namespace
 }  // namespace tuckery

@@ -1,0 +1,29 @@
+#include "ui/LayerAccessible.h"
+
+#include "ui/AccessibleFactory.h"
+#include "ui/Overlay.h"
+#include "ui/Panel.h"
+
+#include <QLabel>
+
+namespace tuckery {
+
+LayerAccessible::LayerAccessible(Overlay* layer) : QAccessibleWidget(layer, QAccessible::Dialog) {}
+
+void LayerAccessible::install() { install_accessible<Overlay, LayerAccessible>(); }
+
+QString LayerAccessible::text(QAccessible::Text t) const
+{
+    const QString own = QAccessibleWidget::text(t);
+    if (t != QAccessible::Name || !own.isEmpty()) {
+        return own;
+    }
+    for (const QLabel* label : static_cast<Overlay*>(widget())->panel()->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            return label->text();
+        }
+    }
+    return own;
+}
+
+}  // namespace tuckery
