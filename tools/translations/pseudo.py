@@ -53,10 +53,12 @@ def main(source, target):
         text = message.findtext("source", "")
         translation = message.find("translation")
         translation.attrib.pop("type", None)
-        forms = translation.findall("numerusform")
         if message.get("numerus") == "yes":
-            for form in forms or [ET.SubElement(translation, "numerusform") for _ in range(2)]:
-                form.text = pseudo(text)
+            # The two forms of its English-like rules, for one and for any other count.
+            for form in translation.findall("numerusform"):
+                translation.remove(form)
+            for wording in (text.replace("(s)", ""), text.replace("(s)", "s")):
+                ET.SubElement(translation, "numerusform").text = pseudo(wording)
         else:
             translation.text = pseudo(text)
     with open(target, "w", encoding="utf-8") as out:

@@ -1,11 +1,12 @@
 # Brings the text catalogues in translations/ up to date with the sources:
 #   tuckery.ts     every text a player meets, from tr() in src/ and the shipped data files;
-#   tuckery_en.ts  the English forms of the texts that show a count (%n), kept by hand;
+#   tuckery_en.ts  the English forms of the texts that show a count (%n): new ones filled in
+#                  by english_forms.py, any of them open to rewording by hand;
 #   tuckery_*.ts   each language, its new texts still to translate.
 # Lines are not recorded, so the files change only when a text does.
 #   cmake -DROOT=<project> -DWORK=<scratch> -DLUPDATE=<lupdate> -DPYTHON=<python3> [-DCHECK=ON] -P update_catalogue.cmake
 # With CHECK the catalogues are updated in WORK instead and compared with translations/: the
-# check fails when updating them would change them, or when an English form is missing.
+# check fails when updating them would change them.
 
 foreach(input ROOT WORK LUPDATE PYTHON)
   if(NOT ${input})
@@ -33,6 +34,8 @@ set(common -silent -locations none -no-obsolete -source-language en "@${WORK}/so
 execute_process(COMMAND ${LUPDATE} ${common} -ts ${into}/tuckery.ts COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${LUPDATE} ${common} -pluralonly -target-language en -ts ${into}/tuckery_en.ts
                 COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${PYTHON} ${ROOT}/tools/translations/english_forms.py ${into}/tuckery_en.ts
+                COMMAND_ERROR_IS_FATAL ANY)
 if(NOT CHECK)
   file(GLOB languages ${into}/tuckery_*.ts)
   list(REMOVE_ITEM languages ${into}/tuckery_en.ts)
@@ -40,13 +43,6 @@ if(NOT CHECK)
     execute_process(COMMAND ${LUPDATE} -silent -locations none -source-language en "@${WORK}/sources.txt"
                             -ts ${language} COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
-endif()
-
-file(READ ${into}/tuckery_en.ts english)
-string(FIND "${english}" "type=\"unfinished\"" unfinished)
-if(unfinished GREATER -1)
-  message(FATAL_ERROR "translations/tuckery_en.ts has a text with a count whose English forms are "
-                      "still to write: fill in its singular and plural, and drop type=\"unfinished\".")
 endif()
 
 if(CHECK)
