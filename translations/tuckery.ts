@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en">
 <context>
+    <name>Daily</name>
+    <message>
+        <source>MON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExplainedHint</name>
     <message>
         <source>%1 fits only in %2, so no other guest can stay there.</source>
@@ -1325,6 +1356,121 @@ variety of saffron</extracomment>
     <message>
         <source>She started out singing for crumbs on a street corner. She still tips every busker she passes, twice.</source>
         <extracomment>stories of ottoline</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuckery::Streak</name>
+    <message>
+        <source>3-day · Regular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7-day · Night Owl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week complete — your 7-day gift is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more day(s) until the Night Owl frame</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more day(s) until the Regular frame</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tuckery daily: %1-day streak, best %2, %3 daily rooms solved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily Streak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streak rewards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gold star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Streak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7-day gift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claim 7-day gift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share result: copy it to the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best streak: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n daily rooms solved</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next room in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift claimed · Gold wallpaper unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to go</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not solved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: solved in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: solved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result copied to clipboard.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,4 +1,35 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>tuckery::Streak</name>
+    <message numerus="yes">
+        <source>%n more day(s) until the Night Owl frame</source>
+        <translation>
+            <numerusform>%n more day until the Night Owl frame</numerusform>
+            <numerusform>%n more days until the Night Owl frame</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more day(s) until the Regular frame</source>
+        <translation>
+            <numerusform>%n more day until the Regular frame</numerusform>
+            <numerusform>%n more days until the Regular frame</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n daily rooms solved</source>
+        <translation>
+            <numerusform>%n daily rooms solved</numerusform>
+            <numerusform>%n daily rooms solved</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to go</source>
+        <translation>
+            <numerusform>%n to go</numerusform>
+            <numerusform>%n to go</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -136,17 +136,6 @@ std::vector<std::string> Daily::week_keys()
 
 std::vector<std::string> Daily::weekday_labels() { return {WEEKDAY_LABELS.begin(), WEEKDAY_LABELS.end()}; }
 
-std::string Daily::goal_text(int streak)
-{
-    if (streak >= 7) {
-        return "Week complete — your 7-day gift is ready.";
-    }
-    const bool toward_night_owl = streak >= 3;
-    const long long days = (toward_night_owl ? 7LL : 3LL) - streak;
-    return std::to_string(days) + " more day" + (days == 1 ? "" : "s") + " until the " +
-           (toward_night_owl ? "Night Owl" : "Regular") + " frame";
-}
-
 int Daily::level_index(int level_count, std::string_view key)
 {
     if (level_count <= 0) {

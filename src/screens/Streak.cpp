@@ -13,6 +13,7 @@
 
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScrollArea>
@@ -47,8 +48,6 @@ constexpr int REWARD_VALUE_SIZE = 13;
 
 const QString STAR_GOLD = QStringLiteral("assets/icons/star_gold.svg");
 const QString STAR_WHITE = QStringLiteral("assets/icons/star_white.svg");
-const QString CLAIMED_TEXT = QStringLiteral("Gift claimed · Gold wallpaper unlocked");
-const QString COPIED_TEXT = QStringLiteral("Result copied to clipboard.");
 // The icons are drawn in their own colours.
 constexpr Color AS_DRAWN = {1.0, 1.0, 1.0, 1.0};
 
@@ -56,7 +55,8 @@ struct Reward {
     const char* title;
     int days;
 };
-constexpr Reward REWARDS[] = {{"3-day · Regular", 3}, {"7-day · Night Owl", 7}};
+constexpr Reward REWARDS[] = {{QT_TRANSLATE_NOOP("tuckery::Streak", "3-day · Regular"), 3},
+                              {QT_TRANSLATE_NOOP("tuckery::Streak", "7-day · Night Owl"), 7}};
 
 BoxStyle circle_style(bool solved, bool today)
 {
@@ -94,12 +94,21 @@ QString Streak::solve_time_text(int seconds)
     return QString::asprintf("%02d:%02d", seconds / 60, seconds % 60);
 }
 
+QString Streak::goal_text(int streak)
+{
+    if (streak >= 7) {
+        return tr("Week complete — your 7-day gift is ready.");
+    }
+    return streak >= 3 ? tr("%n more day(s) until the Night Owl frame", nullptr, 7 - streak)
+                       : tr("%n more day(s) until the Regular frame", nullptr, 3 - streak);
+}
+
 QString Streak::share_text() const
 {
     const int streak = save_ ? save_->daily_streak() : 0;
     const int best = save_ ? save_->best_streak() : 0;
     const int total = save_ ? save_->total_dailies() : 0;
-    return QStringLiteral("Tuckery daily: %1-day streak, best %2, %3 daily rooms solved.").arg(streak).arg(best).arg(total);
+    return tr("Tuckery daily: %1-day streak, best %2, %3 daily rooms solved.").arg(streak).arg(best).arg(total);
 }
 
 // --- Building ------------------------------------------------------------------------------------
@@ -109,7 +118,7 @@ void Streak::_build()
     QVBoxLayout* layout = UI::column(this, 8);
     layout->setContentsMargins(0, UI::safe_top(), 0, UI::safe_bottom());
     KitButton* back = nullptr;
-    layout->addWidget(PageColumn::top_row(QStringLiteral("Daily Streak"), Qt::AlignHCenter, &back));
+    layout->addWidget(PageColumn::top_row(tr("Daily Streak"), Qt::AlignHCenter, &back));
     connect(back, &QPushButton::clicked, this, &Streak::back_pressed);
 
     auto* content = new QWidget;
@@ -117,12 +126,12 @@ void Streak::_build()
     column->setContentsMargins(UI::MARGIN, 4, UI::MARGIN, PageColumn::BOTTOM_ROOM);
     column->addWidget(_build_header());
     column->addSpacing(6);
-    column->addWidget(UI::heading(QStringLiteral("This week"), HEADING_SIZE));
+    column->addWidget(UI::heading(tr("This week"), HEADING_SIZE));
     column->addWidget(_build_week(), 0, Qt::AlignHCenter);
     column->addSpacing(6);
     column->addWidget(_build_gift());
     column->addSpacing(6);
-    column->addWidget(UI::heading(QStringLiteral("Streak rewards"), HEADING_SIZE));
+    column->addWidget(UI::heading(tr("Streak rewards"), HEADING_SIZE));
     column->addWidget(_build_rewards());
     column->addStretch();
 
@@ -137,12 +146,12 @@ QWidget* Streak::_build_header()
     QVBoxLayout* column = UI::column(header, 4);
     Picture* emblem = UI::icon(STAR_GOLD, EMBLEM, AS_DRAWN);
     emblem->setFixedSize(EMBLEM, EMBLEM);
-    emblem->setAccessibleName(QStringLiteral("Gold star"));
+    emblem->setAccessibleName(tr("Gold star"));
     column->addWidget(emblem, 0, Qt::AlignHCenter);
 
     streak_ = UI::heading(QString(), STREAK_SIZE, Palette::ORANGE);
     column->addWidget(streak_);
-    column->addWidget(UI::heading(QStringLiteral("Current Streak"), CURRENT_SIZE, Palette::ORANGE));
+    column->addWidget(UI::heading(tr("Current Streak"), CURRENT_SIZE, Palette::ORANGE));
 
     Panel* pill = UI::panel(Palette::WHITE, 13, 5);
     pill->setContentsMargins(14, 5, 14, 5);
@@ -171,7 +180,7 @@ QWidget* Streak::_build_week()
         Chip chip;
         auto* box = new QWidget;
         QVBoxLayout* column = UI::column(box, 3);
-        const QString label = day < static_cast<int>(labels.size()) ? QString::fromStdString(labels[std::size_t(day)]) : QString();
+        const QString label = day < static_cast<int>(labels.size()) ? QCoreApplication::translate("Daily", labels[std::size_t(day)].c_str()) : QString();
         chip.label = UI::label(label, CHIP_LABEL_SIZE, Palette::MUTED);
         chip.label->setWordWrap(false);
         column->addWidget(chip.label);
@@ -203,13 +212,13 @@ QWidget* Streak::_build_gift()
     Picture* star = UI::icon(STAR_GOLD, GIFT_STAR, AS_DRAWN);
     star->setFixedSize(GIFT_STAR, GIFT_STAR);
     row->addWidget(star);
-    QLabel* words = UI::label(QStringLiteral("7-day gift"), GIFT_SIZE, Palette::MUTED);
+    QLabel* words = UI::label(tr("7-day gift"), GIFT_SIZE, Palette::MUTED);
     words->setWordWrap(false);
     row->addWidget(words);
     row->addStretch();
     column->addWidget(title);
 
-    claim_ = UI::button(QStringLiteral("Claim 7-day gift"), true, BUTTON_H);
+    claim_ = UI::button(tr("Claim 7-day gift"), true, BUTTON_H);
     UI::set_font_size(claim_, CLAIM_FONT);
     claim_->setAccessibleName(claim_->text());
     connect(claim_, &QPushButton::clicked, this, &Streak::_claim);
@@ -218,9 +227,9 @@ QWidget* Streak::_build_gift()
     gift_status_ = UI::status_line(QString(), GIFT_STATUS_SIZE, Palette::MUTED);
     column->addWidget(gift_status_);
 
-    share_ = UI::button(QStringLiteral("Share result"), false, BUTTON_H);
+    share_ = UI::button(tr("Share result"), false, BUTTON_H);
     UI::set_font_size(share_, SHARE_FONT);
-    share_->setAccessibleName(QStringLiteral("Share result: copy it to the clipboard"));
+    share_->setAccessibleName(tr("Share result: copy it to the clipboard"));
     connect(share_, &QPushButton::clicked, this, &Streak::_share);
     column->addWidget(share_);
     return gift;
@@ -234,7 +243,7 @@ QWidget* Streak::_build_rewards()
         // White, so a gold "Unlocked" stands out.
         Panel* card = UI::panel(Palette::WHITE, 14, 10);
         QVBoxLayout* lines = UI::column(card, 2);
-        lines->addWidget(UI::label(QString::fromUtf8(reward.title), REWARD_TITLE_SIZE, Palette::MUTED));
+        lines->addWidget(UI::label(tr(reward.title), REWARD_TITLE_SIZE, Palette::MUTED));
         QLabel* value = UI::heading(QString(), REWARD_VALUE_SIZE);
         lines->addWidget(value);
         reward_values_.append(value);
@@ -252,18 +261,18 @@ void Streak::refresh()
     const bool claimed = save_ && holds_text(save_->gift_claimed(), "7day");
 
     streak_->setText(QString::number(streak));
-    best_->setText(QStringLiteral("Best streak: %1").arg(best));
-    goal_->setText(QString::fromStdString(Daily::goal_text(streak)));
-    total_->setText(QStringLiteral("%1 daily rooms solved").arg(save_ ? save_->total_dailies() : 0));
-    countdown_->setText(QStringLiteral("Next room in %1").arg(countdown_text(Clock::now().local_seconds_of_day())));
+    best_->setText(tr("Best streak: %1").arg(best));
+    goal_->setText(goal_text(streak));
+    total_->setText(tr("%n daily rooms solved", nullptr, save_ ? save_->total_dailies() : 0));
+    countdown_->setText(tr("Next room in %1").arg(countdown_text(Clock::now().local_seconds_of_day())));
     claim_->setVisible(best >= 7 && !claimed);
-    gift_status_->setText(claimed ? CLAIMED_TEXT : QString());
+    gift_status_->setText(claimed ? tr("Gift claimed · Gold wallpaper unlocked") : QString());
 
     for (qsizetype i = 0; i < reward_values_.size(); ++i) {
         const int days = REWARDS[i].days;
         const bool unlocked = best >= days;
         QLabel* value = reward_values_[i];
-        value->setText(unlocked ? QStringLiteral("Unlocked") : QStringLiteral("%1 to go").arg(days - best));
+        value->setText(unlocked ? tr("Unlocked") : tr("%n to go", nullptr, days - best));
         UI::set_text_color(value, unlocked ? Palette::GOLD : Palette::INK);
     }
     _show_week();
@@ -291,9 +300,10 @@ void Streak::_show_week()
             }
         }
         chip.time->setText(seconds > 0 ? solve_time_text(seconds) : QString());
-        const QString when = chip.label->text() + (key == today ? QStringLiteral(", today") : QString());
-        chip.circle->setAccessibleName(solved ? when + QStringLiteral(": solved") + (seconds > 0 ? QStringLiteral(" in ") + chip.time->text() : QString())
-                                              : when + QStringLiteral(": not solved"));
+        const QString day_name = key == today ? tr("%1, today").arg(chip.label->text()) : chip.label->text();
+        chip.circle->setAccessibleName(!solved       ? tr("%1: not solved").arg(day_name)
+                                       : seconds > 0 ? tr("%1: solved in %2").arg(day_name, chip.time->text())
+                                                     : tr("%1: solved").arg(day_name));
     }
 }
 
@@ -318,7 +328,7 @@ void Streak::_share()
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         clipboard->setText(share_text());
     }
-    gift_status_->say(COPIED_TEXT, Palette::MUTED);
+    gift_status_->say(tr("Result copied to clipboard."), Palette::MUTED);
 }
 
 }  // namespace tuckery

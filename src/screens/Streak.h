@@ -32,6 +32,8 @@ public:
     static QString countdown_text(int seconds_of_day);
     // "%02d:%02d" of a solve time in whole minutes and the seconds left over.
     static QString solve_time_text(int seconds);
+    // The goal line: the days still to go until the next streak frame, or the gift when a week is done.
+    static QString goal_text(int streak);
     // The one line "Share result" copies.
     QString share_text() const;
 

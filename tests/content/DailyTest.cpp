@@ -116,25 +116,6 @@ TEST(DailyWeekdayLabels, AreMondayToSunday)
     EXPECT_EQ(Daily::weekday_labels(), (std::vector<std::string>{"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"}));
 }
 
-struct GoalCase {
-    int streak;
-    const char* text;
-};
-
-class DailyGoalText : public ::testing::TestWithParam<GoalCase> {};
-
-TEST_P(DailyGoalText, NamesTheNextFrameOrTheGift) { EXPECT_EQ(Daily::goal_text(GetParam().streak), GetParam().text); }
-
-INSTANTIATE_TEST_SUITE_P(Streaks, DailyGoalText,
-                         ::testing::Values(GoalCase{0, "3 more days until the Regular frame"},
-                                           GoalCase{2, "1 more day until the Regular frame"},
-                                           GoalCase{3, "4 more days until the Night Owl frame"},
-                                           GoalCase{4, "3 more days until the Night Owl frame"},
-                                           GoalCase{6, "1 more day until the Night Owl frame"},
-                                           GoalCase{7, "Week complete — your 7-day gift is ready."},
-                                           GoalCase{40, "Week complete — your 7-day gift is ready."},
-                                           GoalCase{-1, "4 more days until the Regular frame"}));
-
 TEST(DailyLevelIndex, IsMinusOneWithoutRooms)
 {
     EXPECT_EQ(Daily::level_index(0, "2026-12-01"), -1);

@@ -61,6 +61,28 @@ protected:
     QColor color_of(QLabel* label) { return label->palette().color(QPalette::WindowText); }
 };
 
+struct GoalCase {
+    int streak;
+    const char* text;
+};
+
+class StreakGoalText : public ::testing::TestWithParam<GoalCase> {};
+
+TEST_P(StreakGoalText, NamesTheNextFrameOrTheGift)
+{
+    EXPECT_EQ(Streak::goal_text(GetParam().streak), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Streaks, StreakGoalText,
+                         ::testing::Values(GoalCase{0, "3 more days until the Regular frame"},
+                                           GoalCase{2, "1 more day until the Regular frame"},
+                                           GoalCase{3, "4 more days until the Night Owl frame"},
+                                           GoalCase{4, "3 more days until the Night Owl frame"},
+                                           GoalCase{6, "1 more day until the Night Owl frame"},
+                                           GoalCase{7, "Week complete — your 7-day gift is ready."},
+                                           GoalCase{40, "Week complete — your 7-day gift is ready."},
+                                           GoalCase{-1, "4 more days until the Regular frame"}));
+
 TEST_F(StreakTest, TheWeekRowHasSevenChipsMondayToSundayWithTodayRingedInOrange)
 {
     const QList<Streak::Chip>& chips = open_streak().week_chips();
@@ -101,7 +123,7 @@ TEST_F(StreakTest, TheFiguresFollowTheDailyRecord)
     EXPECT_EQ(streak().streak_label()->text(), QStringLiteral("2"));
     EXPECT_EQ(streak().best_label()->text(), QStringLiteral("Best streak: 5"));
     EXPECT_EQ(streak().total_label()->text(), QStringLiteral("2 daily rooms solved"));
-    EXPECT_EQ(streak().goal_label()->text(), QString::fromStdString(Daily::goal_text(2)));
+    EXPECT_EQ(streak().goal_label()->text(), QStringLiteral("1 more day until the Regular frame"));
     EXPECT_TRUE(streak().countdown_label()->text().startsWith(QStringLiteral("Next room in")));
 }
 
