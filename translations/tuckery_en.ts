@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Requirement</name>
+    <message numerus="yes">
+        <source>Complete %n rooms</source>
+        <translation>
+            <numerusform>Complete %n rooms</numerusform>
+            <numerusform>Complete %n rooms</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tuckery::Streak</name>
     <message numerus="yes">
         <source>%n more day(s) until the Night Owl frame</source>

@@ -1,6 +1,7 @@
 #include "collections/Avatars.h"
 
 #include "collections/Guests.h"
+#include "core/Translatable.h"
 
 #include <utility>
 
@@ -9,7 +10,7 @@ namespace {
 
 json crumb()
 {
-    return {{"id", Avatars::CRUMB_ID}, {"name", "Crumb"}, {"path", Avatars::CRUMB_HEAD}, {"room", 0}};
+    return {{"id", Avatars::CRUMB_ID}, {"name", QT_TRANSLATE_NOOP("Guests", "Crumb")}, {"path", Avatars::CRUMB_HEAD}, {"room", 0}};
 }
 
 json avatar_of(const json& guest, const std::string& id)
@@ -64,18 +65,6 @@ bool Avatars::is_unlocked(std::string_view id, const ProgressView& progress)
         return true;
     }
     return !by_id(id).empty() && progress.is_guest_unlocked(id);
-}
-
-std::string Avatars::requirement_text(std::string_view id)
-{
-    const json avatar = by_id(id);
-    if (avatar.empty()) {
-        return "";
-    }
-    if (id == CRUMB_ID) {
-        return "Always available";
-    }
-    return "Meet in Room " + std::to_string(Json::to_int(Json::get(avatar, "room")));
 }
 
 }  // namespace tuckery

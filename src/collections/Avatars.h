@@ -24,7 +24,6 @@ public:
 
     // A guest's avatar is unlocked once the guest is checked in; Crumb always is.
     static bool is_unlocked(std::string_view id, const ProgressView& progress);
-    static std::string requirement_text(std::string_view id);
 };
 
 }  // namespace tuckery

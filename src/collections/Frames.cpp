@@ -1,5 +1,7 @@
 #include "collections/Frames.h"
 
+#include "core/Translatable.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,21 +21,21 @@ struct Definition {
     int shadow_size;
 };
 
-// In the order of the profile's frame grid.
+// In the order of the profile's frame grid; the names are English, translated where shown.
 constexpr std::array<Definition, 13> TABLE = {{
-    {"plain", "Plain", 0, 0, Palette::WALL, 2, Palette::TRANSPARENT, 0},
-    {"paper", "Paper", 5, 0, Palette::MUTED, 3, Palette::TRANSPARENT, 0},
-    {"gold", "Gold", 10, 0, Palette::GOLD, 4, Palette::GOLD, 5},
-    {"bell", "Bellhop", 20, 0, Palette::INK, 3, Palette::ORANGE, 4},
-    {"star", "Star guest", 30, 0, Palette::GOLD, 4, Palette::WHITE, 7},
-    {"regular", "Regular", 0, 3, Palette::ORANGE, 4, Palette::ORANGE, 6},
-    {"night", "Night owl", 0, 7, Palette::INK, 4, Palette::GOLD, 8},
-    {"event_rain", "Puddle boots", 0, 0, Palette::MUTED, 3, Palette::ROSE, 5},
-    {"event_tea", "Tea set", 0, 0, Palette::ORANGE, 3, Palette::GOLD, 5},
-    {"event_harvest", "Harvest", 0, 0, Palette::GOLD, 4, Palette::ORANGE_DARK, 6},
-    {"event_lantern", "Lantern", 0, 0, Palette::ORANGE_DARK, 3, Palette::GOLD, 8},
-    {"event_book", "Book club", 0, 0, Palette::WALL, 3, Palette::PAPER, 5},
-    {"event_spring", "Fresh linen", 0, 0, Palette::ROSE, 3, Palette::WHITE, 6},
+    {"plain", QT_TRANSLATE_NOOP("Frames", "Plain"), 0, 0, Palette::WALL, 2, Palette::TRANSPARENT, 0},
+    {"paper", QT_TRANSLATE_NOOP("Frames", "Paper"), 5, 0, Palette::MUTED, 3, Palette::TRANSPARENT, 0},
+    {"gold", QT_TRANSLATE_NOOP("Frames", "Gold"), 10, 0, Palette::GOLD, 4, Palette::GOLD, 5},
+    {"bell", QT_TRANSLATE_NOOP("Frames", "Bellhop"), 20, 0, Palette::INK, 3, Palette::ORANGE, 4},
+    {"star", QT_TRANSLATE_NOOP("Frames", "Star guest"), 30, 0, Palette::GOLD, 4, Palette::WHITE, 7},
+    {"regular", QT_TRANSLATE_NOOP("Frames", "Regular"), 0, 3, Palette::ORANGE, 4, Palette::ORANGE, 6},
+    {"night", QT_TRANSLATE_NOOP("Frames", "Night owl"), 0, 7, Palette::INK, 4, Palette::GOLD, 8},
+    {"event_rain", QT_TRANSLATE_NOOP("Frames", "Puddle boots"), 0, 0, Palette::MUTED, 3, Palette::ROSE, 5},
+    {"event_tea", QT_TRANSLATE_NOOP("Frames", "Tea set"), 0, 0, Palette::ORANGE, 3, Palette::GOLD, 5},
+    {"event_harvest", QT_TRANSLATE_NOOP("Frames", "Harvest"), 0, 0, Palette::GOLD, 4, Palette::ORANGE_DARK, 6},
+    {"event_lantern", QT_TRANSLATE_NOOP("Frames", "Lantern"), 0, 0, Palette::ORANGE_DARK, 3, Palette::GOLD, 8},
+    {"event_book", QT_TRANSLATE_NOOP("Frames", "Book club"), 0, 0, Palette::WALL, 3, Palette::PAPER, 5},
+    {"event_spring", QT_TRANSLATE_NOOP("Frames", "Fresh linen"), 0, 0, Palette::ROSE, 3, Palette::WHITE, 6},
 }};
 static_assert(TABLE.front().id == Frames::PLAIN_ID, "unknown ids fall back to the first frame");
 
@@ -96,29 +98,6 @@ bool Frames::is_unlocked(std::string_view id, const ProgressView& progress)
         return std::find(claimed.begin(), claimed.end(), id) != claimed.end();
     }
     return progress.rooms_completed() >= definition->rooms && progress.best_streak() >= definition->streak;
-}
-
-std::string Frames::requirement_text(std::string_view id)
-{
-    const Definition* definition = find(id);
-    if (!definition) {
-        return "";
-    }
-    if (is_event_frame(id)) {
-        return "Event reward";
-    }
-    const std::string rooms = std::to_string(definition->rooms);
-    const std::string streak = std::to_string(definition->streak);
-    if (definition->rooms > 0 && definition->streak > 0) {
-        return rooms + " rooms · " + streak + "-day streak";
-    }
-    if (definition->rooms > 0) {
-        return "Complete " + rooms + " rooms";
-    }
-    if (definition->streak > 0) {
-        return streak + "-day best streak";
-    }
-    return "Always available";
 }
 
 FrameStyle Frames::style_for(std::string_view id, int size)

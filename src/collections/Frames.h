@@ -23,8 +23,6 @@ public:
 
     static bool is_event_frame(std::string_view id);
     static bool is_unlocked(std::string_view id, const ProgressView& progress);
-    // Says what a frame asks for, whether or not it is unlocked yet.
-    static std::string requirement_text(std::string_view id);
 
     // The "plain" frame's style for an unknown id.
     static FrameStyle style_for(std::string_view id, int size);

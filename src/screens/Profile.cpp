@@ -8,13 +8,16 @@
 #include "screens/NameLimit.h"
 #include "screens/PageColumn.h"
 #include "screens/ProfileCard.h"
+#include "screens/Requirement.h"
 #include "ui/KitButton.h"
 #include "ui/Overlay.h"
 #include "ui/Panel.h"
 #include "ui/Picture.h"
+#include "ui/ShippedText.h"
 #include "ui/UI.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,26 +54,25 @@ constexpr int RENAME_FIELD_FONT = 16;
 constexpr int RENAME_BUTTON_H = 44;
 constexpr int RENAME_TITLE_SIZE = 20;
 
-const QString PICK_TEXT = QStringLiteral("Pick a look, then confirm.");
-const QString PREVIEW_TEXT = QStringLiteral("Preview only — press Confirm to save.");
-const QString DISCARDED_TEXT = QStringLiteral("Changes discarded.");
-const QString UPDATED_TEXT = QStringLiteral("Profile updated.");
-
 struct Achievement {
     std::string_view key;
     const char* label;
 };
 
 constexpr std::array<Achievement, 8> ACHIEVEMENTS = {{
-    {"first_room", "First room checked in"},
-    {"ten_rooms", "Ten rooms complete"},
-    {"thirty_rooms", "All thirty rooms"},
-    {"all_guests", "Meet every guest"},
-    {"streak_3", "Three-day streak"},
-    {"streak_7", "Seven-day streak"},
-    {"daily_10", "Ten daily rooms"},
-    {"week_gift", "Opened the week gift"},
+    {"first_room", QT_TRANSLATE_NOOP("tuckery::Profile", "First room checked in")},
+    {"ten_rooms", QT_TRANSLATE_NOOP("tuckery::Profile", "Ten rooms complete")},
+    {"thirty_rooms", QT_TRANSLATE_NOOP("tuckery::Profile", "All thirty rooms")},
+    {"all_guests", QT_TRANSLATE_NOOP("tuckery::Profile", "Meet every guest")},
+    {"streak_3", QT_TRANSLATE_NOOP("tuckery::Profile", "Three-day streak")},
+    {"streak_7", QT_TRANSLATE_NOOP("tuckery::Profile", "Seven-day streak")},
+    {"daily_10", QT_TRANSLATE_NOOP("tuckery::Profile", "Ten daily rooms")},
+    {"week_gift", QT_TRANSLATE_NOOP("tuckery::Profile", "Opened the week gift")},
 }};
+
+constexpr const char* STAT_TITLES[] = {QT_TRANSLATE_NOOP("tuckery::Profile", "Rooms"),
+                                       QT_TRANSLATE_NOOP("tuckery::Profile", "Streak"),
+                                       QT_TRANSLATE_NOOP("tuckery::Profile", "Best")};
 
 // Progress with nothing done: what a tool without a save service shows.
 class NoProgress final : public ProgressView {
@@ -89,6 +91,8 @@ const ProgressView& progress_of(const SaveGame* save)
 
 QString text_of(const std::string& text) { return QString::fromStdString(text); }
 
+QString pick_text() { return Profile::tr("Pick a look, then confirm."); }
+
 KitButton* tab_button(const QString& text, bool current)
 {
     auto* button = new KitButton(text, UI::button_look(current ? Palette::GOLD : Palette::PAPER, Palette::INK));
@@ -96,7 +100,7 @@ KitButton* tab_button(const QString& text, bool current)
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setFont(UI::heading_font());
     UI::set_font_size(button, TAB_FONT);
-    button->setAccessibleName(current ? text + QStringLiteral(" (shown)") : text);
+    button->setAccessibleName(current ? Profile::tr("%1 (shown)").arg(text) : text);
     return button;
 }
 
@@ -116,12 +120,11 @@ ButtonPair button_pair(const Action& plain, const Action& primary, int height)
 {
     auto* row = new QWidget;
     QHBoxLayout* layout = UI::row(row, 10);
-    ButtonPair pair{row, UI::button(QString::fromUtf8(plain.text), false, height),
-                    UI::button(QString::fromUtf8(primary.text), true, height)};
+    ButtonPair pair{row, UI::button(Profile::tr(plain.text), false, height), UI::button(Profile::tr(primary.text), true, height)};
     for (const auto& [button, action] : {std::pair{pair.plain, plain}, std::pair{pair.primary, primary}}) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         UI::set_font_size(button, ACTION_FONT);
-        button->setAccessibleName(QString::fromUtf8(action.spoken));
+        button->setAccessibleName(Profile::tr(action.spoken));
         layout->addWidget(button, 1);
     }
     return pair;
@@ -149,7 +152,7 @@ void Profile::_build()
     QVBoxLayout* layout = UI::column(this, 8);
     layout->setContentsMargins(0, UI::safe_top(), 0, UI::safe_bottom());
     KitButton* back = nullptr;
-    layout->addWidget(PageColumn::top_row(QStringLiteral("Profile"), Qt::AlignLeft, &back));
+    layout->addWidget(PageColumn::top_row(tr("Profile"), Qt::AlignLeft, &back));
     connect(back, &QPushButton::clicked, this, &Profile::back_pressed);
 
     auto* content = new QWidget;
@@ -158,9 +161,9 @@ void Profile::_build()
     column->addWidget(_build_identity());
     column->addWidget(_build_stats());
 
-    KitButton* streak = UI::button(QStringLiteral("View daily streak ›"), false, STREAK_BUTTON_H);
+    KitButton* streak = UI::button(tr("View daily streak ›"), false, STREAK_BUTTON_H);
     UI::set_font_size(streak, STREAK_BUTTON_FONT);
-    streak->setAccessibleName(QStringLiteral("View daily streak"));
+    streak->setAccessibleName(tr("View daily streak"));
     connect(streak, &QPushButton::clicked, this, &Profile::streak_pressed);
     column->addWidget(streak);
 
@@ -169,7 +172,7 @@ void Profile::_build()
     column->addWidget(_build_tabs());
     column->addWidget(_build_grids());
 
-    status_ = UI::status_line(PICK_TEXT, STATUS_SIZE, Palette::MUTED);
+    status_ = UI::status_line(pick_text(), STATUS_SIZE, Palette::MUTED);
     status_->setMinimumHeight(STATUS_MIN_H);
     column->addWidget(status_);
     column->addStretch();
@@ -190,7 +193,7 @@ QWidget* Profile::_build_identity()
 
     portrait_ = UI::frame_panel(Frames::PLAIN_ID, PORTRAIT);
     portrait_->setFixedSize(PORTRAIT, PORTRAIT);
-    portrait_->setAccessibleName(QStringLiteral("Your portrait"));
+    portrait_->setAccessibleName(tr("Your portrait"));
     portrait_head_ = new Picture(Avatars::CRUMB_HEAD);
     portrait_head_->setFixedSize(PORTRAIT_HEAD, PORTRAIT_HEAD);
     UI::column(portrait_)->addWidget(portrait_head_, 0, Qt::AlignCenter);
@@ -202,10 +205,10 @@ QWidget* Profile::_build_identity()
     name_ = UI::left_aligned(UI::heading(QString(), NAME_SIZE));
     name_->setTextFormat(Qt::PlainText);
     row->addWidget(name_, 1);
-    KitButton* edit = UI::button(QStringLiteral("Edit"), false, EDIT_BUTTON.height());
+    KitButton* edit = UI::button(tr("Edit"), false, EDIT_BUTTON.height());
     edit->setFixedSize(EDIT_BUTTON);
     UI::set_font_size(edit, EDIT_FONT);
-    edit->setAccessibleName(QStringLiteral("Edit name"));
+    edit->setAccessibleName(tr("Edit name"));
     connect(edit, &QPushButton::clicked, this, &Profile::_open_rename);
     row->addWidget(edit, 0, Qt::AlignVCenter);
     column->addWidget(name_row);
@@ -221,10 +224,10 @@ QWidget* Profile::_build_stats()
 {
     auto* stats = new QWidget;
     QHBoxLayout* row = UI::row(stats, 8);
-    for (const char* title : {"Rooms", "Streak", "Best"}) {
+    for (const char* title : STAT_TITLES) {
         Panel* card = UI::panel(Palette::PAPER, 14, 8);
         QVBoxLayout* lines = UI::column(card, 0);
-        lines->addWidget(UI::label(QString::fromLatin1(title), STAT_TITLE_SIZE, Palette::MUTED));
+        lines->addWidget(UI::label(tr(title), STAT_TITLE_SIZE, Palette::MUTED));
         QLabel* value = UI::heading(QString(), STAT_VALUE_SIZE);
         lines->addWidget(value);
         stat_values_.append(value);
@@ -237,7 +240,7 @@ QWidget* Profile::_build_achievements()
 {
     auto* box = new QWidget;
     QVBoxLayout* column = UI::column(box, 6);
-    column->addWidget(UI::left_aligned(UI::heading(QStringLiteral("Achievements"), HEADING_SIZE)));
+    column->addWidget(UI::left_aligned(UI::heading(tr("Achievements"), HEADING_SIZE)));
     for (std::size_t i = 0; i < ACHIEVEMENTS.size(); ++i) {
         Panel* panel = UI::panel(Palette::WHITE, 12, 9);
         QLabel* line = UI::left_aligned(UI::label(QString(), ACHIEVEMENT_SIZE, Palette::MUTED));
@@ -264,8 +267,8 @@ QWidget* Profile::_build_tabs()
         connect(pair[1], &QPushButton::clicked, this, [this, tab] { _switch_tab(tab); });
         row->addWidget(slot, 1);
     };
-    add_pair(QStringLiteral("Avatar"), Tab::avatar, avatar_tab_);
-    add_pair(QStringLiteral("Frame"), Tab::frame, frame_tab_);
+    add_pair(tr("Avatar"), Tab::avatar, avatar_tab_);
+    add_pair(tr("Frame"), Tab::frame, frame_tab_);
     // Only one of each pair from the start: the page is never laid out as wide as all four.
     _style_tabs();
     return tabs;
@@ -281,14 +284,19 @@ QWidget* Profile::_build_grids()
         auto* layout = new QGridLayout(grid.box);
         layout->setContentsMargins(0, 4, 0, 4);
         layout->setSpacing(GRID_GAP);
-        column->addWidget(grid.box, 0, Qt::AlignHCenter);
+        // Centred by empty columns at the sides rather than by an alignment, which would hold
+        // the cards to their least height even where their lines need more.
+        layout->setColumnStretch(0, 1);
+        layout->setColumnStretch(3, 1);
+        column->addWidget(grid.box);
     }
     return grids;
 }
 
 QWidget* Profile::_build_actions()
 {
-    const auto [actions, cancel, confirm] = button_pair({"Cancel", "Cancel the new look"}, {"Confirm", "Confirm the new look"}, ACTION_H);
+    const auto [actions, cancel, confirm] = button_pair({QT_TR_NOOP("Cancel"), QT_TR_NOOP("Cancel the new look")},
+                                                          {QT_TR_NOOP("Confirm"), QT_TR_NOOP("Confirm the new look")}, ACTION_H);
     actions->layout()->setContentsMargins(UI::MARGIN, 4, UI::MARGIN, 0);
     connect(cancel, &QPushButton::clicked, this, &Profile::_cancel);
     connect(confirm, &QPushButton::clicked, this, &Profile::_confirm);
@@ -302,14 +310,14 @@ void Profile::_build_rename()
     rename_ = new Overlay(parentWidget() ? parentWidget() : this);
     rename_->panel()->setMinimumWidth(RENAME_PANEL_MIN_W);
     QVBoxLayout* content = rename_->content();
-    content->addWidget(UI::heading(QStringLiteral("Edit name"), RENAME_TITLE_SIZE));
+    content->addWidget(UI::heading(tr("Edit name"), RENAME_TITLE_SIZE));
 
     name_field_ = new QLineEdit;
     name_field_->setFixedSize(RENAME_FIELD);
     name_field_->setFont(UI::body_font());
     UI::set_font_size(name_field_, RENAME_FIELD_FONT);
     name_field_->setValidator(new NameLimit(NAME_FIELD_CHARS, name_field_));
-    name_field_->setAccessibleName(QStringLiteral("Name"));
+    name_field_->setAccessibleName(tr("Name"));
     const auto hex = [](const Color& color) { return UI::qcolor(color).name(); };
     name_field_->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 2px solid %3;"
                                               " border-radius: 12px; padding: 0 12px; selection-background-color: %4; }"
@@ -319,7 +327,8 @@ void Profile::_build_rename()
     content->addWidget(name_field_, 0, Qt::AlignHCenter);
     connect(name_field_, &QLineEdit::returnPressed, this, &Profile::_save_name);
 
-    const auto [buttons, cancel, save] = button_pair({"Cancel", "Keep the old name"}, {"Save", "Save the name"}, RENAME_BUTTON_H);
+    const auto [buttons, cancel, save] = button_pair({QT_TR_NOOP("Cancel"), QT_TR_NOOP("Keep the old name")},
+                                                   {QT_TR_NOOP("Save"), QT_TR_NOOP("Save the name")}, RENAME_BUTTON_H);
     content->addWidget(buttons);
     connect(cancel, &QPushButton::clicked, rename_, &Overlay::close);
     connect(save, &QPushButton::clicked, this, &Profile::_save_name);
@@ -338,7 +347,7 @@ void Profile::_make_cards(Tab tab)
         const std::string head = tab == Tab::avatar ? Avatars::head_path(id) : std::string(Avatars::CRUMB_HEAD);
         auto* card = new ProfileCard(id, head);
         const int at = static_cast<int>(grid.cards.size());
-        layout->addWidget(card, at / 2, at % 2);
+        layout->addWidget(card, at / 2, 1 + at % 2);
         grid.cards.push_back(card);
         connect(card, &QPushButton::clicked, this, [this, tab, id] { _press_card(tab, id); });
     }
@@ -352,15 +361,15 @@ void Profile::refresh()
     pending_avatar_ = save_ ? save_->selected_avatar() : std::string(Avatars::CRUMB_ID);
     pending_frame_ = save_ ? save_->selected_frame() : std::string(Frames::PLAIN_ID);
 
-    stat_values_[0]->setText(QStringLiteral("%1 / 30").arg(save_ ? save_->rooms_completed() : 0));
+    stat_values_[0]->setText(tr("%1 / 30").arg(save_ ? save_->rooms_completed() : 0));
     stat_values_[1]->setText(QString::number(save_ ? save_->daily_streak() : 0));
     stat_values_[2]->setText(QString::number(save_ ? save_->best_streak() : 0));
     name_->setText(text_of(save_ ? save_->player_name() : std::string(SaveDocument::DEFAULT_NAME)));
     player_id_->setText(text_of(save_ ? save_->player_id() : std::string()));
     const std::string avatar_name = Json::to_text(Json::get(Avatars::by_id(pending_avatar_), "name"), "Crumb");
-    role_->setText(QStringLiteral("Avatar: %1").arg(text_of(avatar_name)));
+    role_->setText(tr("Avatar: %1").arg(ShippedText::translated(ShippedText::GUESTS, avatar_name)));
 
-    _show_status(PICK_TEXT, false);
+    _show_status(pick_text(), false);
     _style_tabs();
     _show_portrait();
     _rebuild_grid();
@@ -410,26 +419,27 @@ void Profile::_rebuild_grid()
         state.locked = !(avatars ? Avatars::is_unlocked(id, progress) : Frames::is_unlocked(id, progress));
         state.veiled = avatars && state.locked;
         state.frame = avatars ? pending_frame_ : id;
-        const QString name = text_of(Json::to_text(Json::get(entry, "name"), id));
+        const std::string english = Json::to_text(Json::get(entry, "name"), id);
+        const QString name = avatars ? ShippedText::translated(ShippedText::GUESTS, english)
+                                     : QCoreApplication::translate("Frames", english.c_str());
         state.name = state.veiled ? QStringLiteral("???") : name;
         state.chosen = id == choice;
         if (state.chosen) {
-            state.detail = QStringLiteral("Selected");
+            state.detail = tr("Selected");
             state.detail_color = Palette::GOLD;
         } else if (!state.locked) {
-            state.detail = QStringLiteral("Unlocked");
+            state.detail = tr("Unlocked");
             state.detail_color = Palette::MUTED;
         } else {
-            state.detail = avatars ? QStringLiteral("Room %1").arg(Json::to_int(Json::get(entry, "room")))
-                                   : text_of(Frames::requirement_text(id));
+            state.detail = avatars ? tr("Room %1").arg(Json::to_int(Json::get(entry, "room"))) : Requirement::of_frame(id);
             state.detail_color = Palette::RED;
         }
         if (state.veiled) {
-            state.spoken = QStringLiteral("Locked avatar: %1").arg(text_of(Avatars::requirement_text(id)));
+            state.spoken = tr("Locked avatar: %1").arg(Requirement::of_avatar(id));
         } else if (state.locked) {
-            state.spoken = QStringLiteral("%1, locked: %2").arg(name, state.detail);
+            state.spoken = tr("%1, locked: %2").arg(name, state.detail);
         } else {
-            state.spoken = QStringLiteral("%1, %2").arg(name, state.detail.toLower());
+            state.spoken = tr("%1, %2").arg(name, state.detail.toLower());
         }
         card->set_state(state);
     }
@@ -441,9 +451,9 @@ void Profile::_show_achievements()
     for (std::size_t i = 0; i < ACHIEVEMENTS.size(); ++i) {
         const json& state = Json::get(states, ACHIEVEMENTS[i].key);
         const bool done = state.is_boolean() && state.get<bool>();
-        const QString label = QString::fromUtf8(ACHIEVEMENTS[i].label);
+        const QString label = tr(ACHIEVEMENTS[i].label);
         QLabel* line = achievement_rows_[static_cast<qsizetype>(i)];
-        line->setText(label + (done ? QStringLiteral(" · Done") : QStringLiteral(" · Locked")));
+        line->setText((done ? tr("%1 · Done") : tr("%1 · Locked")).arg(label));
         UI::set_text_color(line, done ? Palette::INK : Palette::MUTED);
         Panel* panel = achievement_panels_[static_cast<qsizetype>(i)];
         const Color fill = done ? Palette::PAPER : Palette::WHITE;
@@ -472,8 +482,7 @@ void Profile::_press_card(Tab tab, const std::string& id)
     const ProgressView& progress = progress_of(save_);
     const bool avatars = tab == Tab::avatar;
     if (!(avatars ? Avatars::is_unlocked(id, progress) : Frames::is_unlocked(id, progress))) {
-        const std::string needs = avatars ? Avatars::requirement_text(id) : Frames::requirement_text(id);
-        _show_status(QStringLiteral("Locked: %1.").arg(text_of(needs)), true);
+        _show_status(tr("Locked: %1.").arg(avatars ? Requirement::of_avatar(id) : Requirement::of_frame(id)), true);
         return;
     }
     // The grid is restyled only once this press has been delivered to the card in full.
@@ -485,7 +494,7 @@ void Profile::_preview(Tab tab, const std::string& id)
     (tab == Tab::avatar ? pending_avatar_ : pending_frame_) = id;
     _show_portrait();
     _rebuild_grid();
-    _show_status(PREVIEW_TEXT, false);
+    _show_status(tr("Preview only — press Confirm to save."), false);
 }
 
 void Profile::_switch_tab(Tab tab)
@@ -504,7 +513,7 @@ void Profile::_cancel()
     pending_frame_ = save_ ? save_->selected_frame() : std::string(Frames::PLAIN_ID);
     _show_portrait();
     _rebuild_grid();
-    _show_status(DISCARDED_TEXT, false);
+    _show_status(tr("Changes discarded."), false);
 }
 
 void Profile::_confirm()
@@ -513,7 +522,7 @@ void Profile::_confirm()
         return;
     }
     save_->apply_profile(pending_avatar_, pending_frame_);
-    _show_status(UPDATED_TEXT, false);
+    _show_status(tr("Profile updated."), false);
 }
 
 // --- Renaming ------------------------------------------------------------------------------------

@@ -40,7 +40,10 @@ QLabel* card_line(int size, bool heading)
 
 ProfileCard::ProfileCard(std::string id, const std::string& head) : KitButton(QString(), card_look()), id_(std::move(id))
 {
-    setFixedSize(SIZE);
+    setFixedWidth(SIZE.width());
+    setMinimumHeight(SIZE.height());
+    // As tall as its row of the grid, which is as tall as the lines of its longest card need.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     QHBoxLayout* row = UI::row(this, 8);
     row->setContentsMargins(look().box.margins);
 
@@ -80,13 +83,18 @@ ProfileCard::ProfileCard(std::string id, const std::string& head) : KitButton(QS
     ring.border = UI::qcolor(Palette::GOLD);
     ring_ = new Panel(ring);
     ring_->setParent(this);
-    ring_->setGeometry(rect());
     ring_->hide();
 
     fade_ = new QGraphicsOpacityEffect(this);
     fade_->setOpacity(LOCKED_OPACITY);
     fade_->setEnabled(false);
     setGraphicsEffect(fade_);
+}
+
+void ProfileCard::resizeEvent(QResizeEvent* event)
+{
+    KitButton::resizeEvent(event);
+    ring_->setGeometry(rect());
 }
 
 void ProfileCard::set_state(const State& state)
@@ -105,12 +113,14 @@ void ProfileCard::set_state(const State& state)
         detail_->setText(state.detail);
         UI::set_text_color(detail_, state.detail_color);
     }
+
     veil_->setVisible(state.veiled);
     ring_->setVisible(state.chosen);
     fade_->setEnabled(state.locked);
     setAccessibleName(state.spoken);
     state_ = state;
     styled_ = true;
+
 }
 
 }  // namespace tuckery

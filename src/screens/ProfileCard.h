@@ -2,6 +2,7 @@
 // One card of the profile's look grid: a flat button holding a badge (a head inside a frame) and
 // two lines, its name and what it is to the player (selected, unlocked, or what unlocks it).
 // Cards are made once per tab and restyled on every change, so their pictures load only once.
+// A card grows taller than its size when its lines need it (large text, a longer language).
 
 #include "core/Palette.h"
 #include "ui/KitButton.h"
@@ -51,6 +52,9 @@ public:
     QLabel* name_line() const { return name_; }
     QLabel* detail_line() const { return detail_; }
     Panel* veil() const { return veil_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::string id_;

@@ -69,20 +69,12 @@ TEST_F(AvatarsFromFile, CrumbIsAlwaysUnlockedAndAGuestOnceCheckedIn)
     EXPECT_FALSE(Avatars::is_unlocked("nobody", progress)) << "not in the avatar list";
 }
 
-TEST_F(AvatarsFromFile, RequirementTextNamesTheRoomThatChecksTheGuestIn)
-{
-    EXPECT_EQ(Avatars::requirement_text("crumb"), "Always available");
-    EXPECT_EQ(Avatars::requirement_text("pepper"), "Meet in Room 1");
-    EXPECT_EQ(Avatars::requirement_text("drifter"), "Meet in Room 0");
-    EXPECT_EQ(Avatars::requirement_text("nobody"), "");
-}
-
 TEST_F(AvatarsFromFile, WithoutACatalogueOnlyCrumbRemains)
 {
     dir_.write(Guests::PATH, "not json");
     Guests::reset_cache();
     EXPECT_EQ(Avatars::all().size(), 1u);
-    EXPECT_EQ(Avatars::requirement_text("pepper"), "");
+    EXPECT_TRUE(Avatars::by_id("pepper").empty());
 }
 
 class ShippedAvatars : public ::testing::Test {
@@ -98,13 +90,13 @@ TEST_F(ShippedAvatars, ListCrumbAndTheTwentyFiveGuests)
     EXPECT_EQ(Avatars::all().size(), 26u);
 }
 
-TEST_F(ShippedAvatars, LockSomeGuestWithNoProgressAndSayHowToMeetIt)
+TEST_F(ShippedAvatars, LockTheGuestOfRoomOneWithNoProgress)
 {
     const testing::FakeProgress nothing;
     const json guest = Guests::for_room(1);
     const std::string id = Json::to_text(Json::get(guest, "id"));
     EXPECT_FALSE(Avatars::is_unlocked(id, nothing));
-    EXPECT_EQ(Avatars::requirement_text(id), "Meet in Room 1");
+    EXPECT_EQ(Json::to_int(Json::get(Avatars::by_id(id), "room")), 1);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(Frames, DescribeAFrameByIdWithItsColoursAsText)
     EXPECT_EQ(Frames::by_id("plain")["shadow"], "transparent");
 }
 
-TEST(Frames, AnUnknownFrameIsEmptyLockedAndAsksForNothing)
+TEST(Frames, AnUnknownFrameIsEmptyAndLocked)
 {
     testing::FakeProgress everything;
     everything.rooms = 30;
@@ -44,7 +44,6 @@ TEST(Frames, AnUnknownFrameIsEmptyLockedAndAsksForNothing)
         EXPECT_TRUE(Frames::by_id(id).is_object());
         EXPECT_TRUE(Frames::by_id(id).empty());
         EXPECT_FALSE(Frames::is_unlocked(id, everything));
-        EXPECT_EQ(Frames::requirement_text(id), "");
     }
 }
 
@@ -88,26 +87,6 @@ TEST(Frames, AnEventFrameUnlocksOnlyWhenItsGiftIsClaimed)
         }
     }
 }
-
-struct RequirementCase {
-    const char* id;
-    const char* text;
-};
-
-class FrameRequirement : public ::testing::TestWithParam<RequirementCase> {};
-
-TEST_P(FrameRequirement, SaysWhatTheFrameAsksFor)
-{
-    EXPECT_EQ(Frames::requirement_text(GetParam().id), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, FrameRequirement,
-    ::testing::Values(RequirementCase{"plain", "Always available"}, RequirementCase{"paper", "Complete 5 rooms"},
-                      RequirementCase{"gold", "Complete 10 rooms"}, RequirementCase{"bell", "Complete 20 rooms"},
-                      RequirementCase{"star", "Complete 30 rooms"}, RequirementCase{"regular", "3-day best streak"},
-                      RequirementCase{"night", "7-day best streak"}, RequirementCase{"event_rain", "Event reward"},
-                      RequirementCase{"event_spring", "Event reward"}));
 
 struct StyleCase {
     const char* id;

@@ -161,6 +161,25 @@ TEST_F(ProfileTest, TheFrameTabShowsOneCardForEveryFrame)
     EXPECT_EQ(profile().card("plain")->detail_line()->text(), QStringLiteral("Selected"));
 }
 
+TEST_F(ProfileTest, AtTheLargestTextSizeACardGrowsUntilItsLinesFitAndItsRowGrowsWithIt)
+{
+    start();
+    save->set_setting("ui_scale", 1.3);
+    open_profile();
+    show_tab(QStringLiteral("Frame"));
+    for (int round = 0; round < 4; ++round) {
+        QApplication::processEvents();
+    }
+    ProfileCard* star = profile().card("star");  // "Star guest" over "Complete 30 rooms": two lines each
+    ASSERT_NE(star, nullptr);
+    EXPECT_GT(star->height(), ProfileCard::SIZE.height());
+    for (QLabel* line : {star->name_line(), star->detail_line()}) {
+        EXPECT_LE(line->heightForWidth(line->width()), line->height()) << line->text().toStdString();
+    }
+    EXPECT_EQ(profile().card("regular")->height(), star->height());  // its neighbour in the row
+    EXPECT_EQ(star->width(), ProfileCard::SIZE.width());
+}
+
 TEST_F(ProfileTest, FiveRoomsAndABestOfThreeUnlockTheRegularFrameButNotTheNightOwl)
 {
     open_profile();
@@ -171,7 +190,7 @@ TEST_F(ProfileTest, FiveRoomsAndABestOfThreeUnlockTheRegularFrameButNotTheNightO
     EXPECT_FALSE(profile().card("regular")->locked());
     EXPECT_EQ(profile().card("regular")->detail_line()->text(), QStringLiteral("Unlocked"));
     EXPECT_TRUE(profile().card("night")->locked());
-    EXPECT_EQ(profile().card("night")->detail_line()->text(), QString::fromStdString(Frames::requirement_text("night")));
+    EXPECT_EQ(profile().card("night")->detail_line()->text(), QStringLiteral("7-day best streak"));
 }
 
 TEST_F(ProfileTest, PressingAnUnlockedCardPreviewsItOnceThePressIsDelivered)
@@ -251,7 +270,7 @@ TEST_F(ProfileTest, PressingALockedCardSaysWhatItNeedsAndChangesNothing)
     show_tab(QStringLiteral("Frame"));
     click(profile().card("night"));
     QApplication::processEvents();
-    EXPECT_EQ(status(), QStringLiteral("Locked: %1.").arg(QString::fromStdString(Frames::requirement_text("night"))));
+    EXPECT_EQ(status(), QStringLiteral("Locked: 7-day best streak."));
     EXPECT_TRUE(status().contains(QStringLiteral("7-day")));
     EXPECT_EQ(status_color(), UI::qcolor(Palette::RED));
     EXPECT_EQ(profile().pending_frame(), "regular");

@@ -92,7 +92,7 @@ void profile_after(QWidget* shell, const std::string& step)
     }
     Profile* profile = main->profile();
     if (step == "frame" || step == "avatars") {
-        if (KitButton* tab = button_of(profile, QString::fromLatin1(step == "frame" ? "Frame" : "Avatar"))) {
+        if (KitButton* tab = button_of(profile, step == "frame" ? Profile::tr("Frame") : Profile::tr("Avatar"))) {
             tab->click();
         }
         QApplication::processEvents();
@@ -103,7 +103,7 @@ void profile_after(QWidget* shell, const std::string& step)
         if (SaveGame* save = SaveGame::instance()) {
             save->set_setting("reduce_motion", true);
         }
-        if (KitButton* edit = button_of(profile, QStringLiteral("Edit"))) {
+        if (KitButton* edit = button_of(profile, Profile::tr("Edit"))) {
             edit->click();
         }
     }

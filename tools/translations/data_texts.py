@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the texts of the shipped data files that the screens show as translation markers, so
-lupdate lists them in the catalogue beside the code's own. Each file is its own context (the
-screens translate its texts under the file's path); a comment tells the translator whose text
-it is. The output is read by lupdate only and never compiled.
+lupdate lists them in the catalogue beside the code's own. Each file has its own context, the
+one the screens translate its texts in; a comment tells the translator whose text it is. The
+output is read by lupdate only and never compiled.
 
     data_texts.py <project root> <out.cpp>
 """
@@ -11,10 +11,10 @@ import json
 import os
 import sys
 
-# The keys whose texts a player reads, per file; a list value holds one text per element.
+# Per file, its context and the keys whose texts a player reads; a list holds one text an element.
 SHOWN = {
-    "data/guests.json": ["name", "role", "pronouns", "variety", "coat", "personality", "snack", "stories"],
-    "data/events.json": ["name", "description", "gift"],
+    "data/guests.json": ("Guests", ["name", "role", "pronouns", "variety", "coat", "personality", "snack", "stories"]),
+    "data/events.json": ("HotelEvents", ["name", "description", "gift"]),
 }
 
 
@@ -24,7 +24,7 @@ def quoted(text):
 
 def markers(root):
     lines = []
-    for path, keys in SHOWN.items():
+    for path, (context, keys) in SHOWN.items():
         try:
             with open(os.path.join(root, path), encoding="utf-8") as f:
                 records = json.load(f)
@@ -37,8 +37,8 @@ def markers(root):
                 value = record.get(key)
                 for text in value if isinstance(value, list) else [value]:
                     if isinstance(text, str) and text:
-                        lines.append(f"//: {key} of {record.get('id', '?')}")
-                        lines.append(f"QT_TRANSLATE_NOOP({quoted(path)}, {quoted(text)});")
+                        lines.append(f"//: {key} of {record.get('id', '?')} in {path}")
+                        lines.append(f"QT_TRANSLATE_NOOP({quoted(context)}, {quoted(text)});")
     return lines
 
 
