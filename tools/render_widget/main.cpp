@@ -5,19 +5,15 @@
 //   render_widget --list
 
 #include "Samples.h"
+#include "Stage.h"
 
-#include "core/Palette.h"
-#include "save/SaveGame.h"
 #include "ui/Language.h"
 #include "ui/QtLog.h"
 #include "ui/QtResourceStore.h"
-#include "ui/UI.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QPixmap>
-#include <QTemporaryDir>
-#include <QWidget>
+#include <QSize>
 
 #include <cstdio>
 #include <cstdlib>
@@ -110,28 +106,8 @@ int main(int argc, char** argv)
     ResourceStore::set_backend(std::make_shared<QtResourceStore>());
     Language::install();
 
-    // The text scale comes from the settings, as in the game, of a save kept in a scratch folder.
-    QTemporaryDir data_dir;
-    SaveGame save(data_dir.path().toStdString());
-    save.set_setting("ui_scale", options->scale);
-    save.set_setting("music", false);
-
-    QWidget host;
-    host.setAutoFillBackground(true);
-    QPalette palette = host.palette();
-    palette.setColor(QPalette::Window, UI::qcolor(Palette::CREAM));
-    host.setPalette(palette);
-    QWidget* widget = sample->make();
-    UI::column(&host)->addWidget(widget);
-    host.resize(options->width, options->height);
-    host.show();
-    QApplication::processEvents();
-    if (sample->after_show) {
-        sample->after_show(widget);
-        QApplication::processEvents();
-    }
-
-    const QPixmap shot = host.grab();
+    render::Stage stage(*sample, QSize(options->width, options->height), options->scale);
+    const QPixmap shot = stage.host().grab();
     if (!shot.save(QString::fromStdString(options->out), "PNG")) {
         std::fprintf(stderr, "could not write %s\n", options->out.c_str());
         return 1;

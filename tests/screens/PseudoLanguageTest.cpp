@@ -1,0 +1,165 @@
+// Every state the render tool draws, in the pseudo-language (each text 40 % longer) on a phone of
+// 390 × 844 at the largest text size: no text is cut where the screens give it neither an ellipsis
+// nor a wrap, and no control spills out of the widget that holds it, so none leaves the column.
+
+#include "Samples.h"
+#include "Stage.h"
+
+#include "ui/Language.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tuckery {
+namespace render {
+
+// Names the state in a failure, rather than the bytes of its factories.
+void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.name; }
+
+}  // namespace render
+
+namespace {
+
+constexpr QSize PHONE = {390, 844};
+constexpr double LARGEST_TEXT = 1.3;
+
+std::string describe(const QWidget* widget)
+{
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        text = label->text();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        text = button->text();
+    }
+    QString path = QString::fromLatin1(widget->metaObject()->className());
+    for (const QWidget* up = widget->parentWidget(); up && up->parentWidget(); up = up->parentWidget()) {
+        path = QString::fromLatin1(up->metaObject()->className()) + QStringLiteral(" > ") + path;
+    }
+    return (path + QStringLiteral(" \"") + text + QStringLiteral("\"")).toStdString();
+}
+
+bool is_viewport(const QWidget* widget)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
+    return area && area->viewport() == widget;
+}
+
+// A control that reaches past the edge of any widget holding it is cut off there; only a
+// scrolled list runs on above and below its view.
+void check_inside_holders(const QWidget* widget, const QWidget& host, std::vector<std::string>& faults)
+{
+    QRect box = widget->rect();
+    bool scrolled = false;
+    for (const QWidget* at = widget; at != &host; at = at->parentWidget()) {
+        const QWidget* holder = at->parentWidget();
+        box.translate(at->pos());
+        scrolled = scrolled || is_viewport(holder);
+        const bool across = box.left() >= 0 && box.right() < holder->width();
+        const bool down = scrolled || (box.top() >= 0 && box.bottom() < holder->height());
+        if (!across || !down) {
+            faults.push_back(describe(widget) + " spills out of " + holder->metaObject()->className() + ": " +
+                             std::to_string(box.x()) + "," + std::to_string(box.y()) + " " +
+                             std::to_string(box.width()) + "x" + std::to_string(box.height()) + " in " +
+                             std::to_string(holder->width()) + "x" + std::to_string(holder->height()));
+            return;
+        }
+    }
+}
+
+// Text on one line (or lines of its own) in room: cut when its ink is wider or taller.
+void check_unwrapped(const QWidget* widget, const QString& text, const QRect& room, std::vector<std::string>& faults)
+{
+    const QFontMetrics metrics(widget->font());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const int tall = lines.size() == 1 ? metrics.tightBoundingRect(text).height()
+                                       : metrics.lineSpacing() * int(lines.size() - 1) + metrics.height();
+    if (widest > room.width() || tall > room.height()) {
+        faults.push_back(describe(widget) + " is cut: it needs " + std::to_string(widest) + "x" + std::to_string(tall) +
+                         ", has " + std::to_string(room.width()) + "x" + std::to_string(room.height()));
+    }
+}
+
+void check_label(const QLabel* label, std::vector<std::string>& faults)
+{
+    const int m = label->margin();
+    if (!label->wordWrap()) {
+        check_unwrapped(label, label->text(), label->contentsRect().adjusted(m, m, -m, -m), faults);
+    } else if (label->heightForWidth(label->width()) > label->height()) {
+        faults.push_back(describe(label) + " is cut: its lines need " +
+                         std::to_string(label->heightForWidth(label->width())) + " down, has " +
+                         std::to_string(label->height()));
+    }
+}
+
+std::vector<std::string> faults_in(const QWidget& host)
+{
+    std::vector<std::string> faults;
+    for (const QWidget* widget : host.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&host) || widget->isWindow()) {
+            continue;
+        }
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        if (label && !label->text().isEmpty()) {
+            check_inside_holders(widget, host, faults);
+            check_label(label, faults);
+        } else if (button) {
+            check_inside_holders(widget, host, faults);
+            if (!button->text().isEmpty()) {
+                check_unwrapped(button, button->text(), button->rect(), faults);
+            }
+        } else if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSlider*>(widget)) {
+            check_inside_holders(widget, host, faults);
+        }
+    }
+    return faults;
+}
+
+class PseudoLanguage : public ::testing::TestWithParam<render::Sample> {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(Language::install(QString::fromLatin1(Language::PSEUDO))); }
+    static void TearDownTestSuite() { Language::install(QStringLiteral("en")); }
+};
+
+TEST_P(PseudoLanguage, ShowsEveryTextWholeInsideItsColumn)
+{
+    render::Stage stage(GetParam(), PHONE, LARGEST_TEXT);
+    std::string all;
+    for (const std::string& fault : faults_in(stage.host())) {
+        all += "\n  " + fault;
+    }
+    EXPECT_TRUE(all.empty()) << GetParam().name << ":" << all;
+}
+
+std::string name_of(const ::testing::TestParamInfo<render::Sample>& info)
+{
+    std::string name = info.param.name;
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRenderedState, PseudoLanguage, ::testing::ValuesIn(render::samples()), name_of);
+
+}  // namespace
+}  // namespace tuckery
