@@ -49,7 +49,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return wrap_; }
+    // Wrapped text, or a layout of lines inside the button (a card), asks for its height.
+    bool hasHeightForWidth() const override { return wrap_ || QPushButton::hasHeightForWidth(); }
     int heightForWidth(int width) const override;
 
 protected:
