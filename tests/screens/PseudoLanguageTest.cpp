@@ -5,6 +5,7 @@
 #include "Samples.h"
 #include "Stage.h"
 
+#include "ui/KitButton.h"
 #include "ui/Language.h"
 
 #include <QAbstractButton>
@@ -98,15 +99,36 @@ void check_unwrapped(const QWidget* widget, const QString& text, const QRect& ro
     }
 }
 
+// Text wrapped at the widget's width: cut when its lines need more height than it has.
+void check_wrapped(const QWidget* widget, std::vector<std::string>& faults)
+{
+    const int needs = widget->heightForWidth(widget->width());
+    if (needs > widget->height()) {
+        faults.push_back(describe(widget) + " is cut: its lines need " + std::to_string(needs) + " down, has " +
+                         std::to_string(widget->height()));
+    }
+}
+
 void check_label(const QLabel* label, std::vector<std::string>& faults)
 {
     const int m = label->margin();
-    if (!label->wordWrap()) {
+    if (label->wordWrap()) {
+        check_wrapped(label, faults);
+    } else {
         check_unwrapped(label, label->text(), label->contentsRect().adjusted(m, m, -m, -m), faults);
-    } else if (label->heightForWidth(label->width()) > label->height()) {
-        faults.push_back(describe(label) + " is cut: its lines need " +
-                         std::to_string(label->heightForWidth(label->width())) + " down, has " +
-                         std::to_string(label->height()));
+    }
+}
+
+void check_button(const QAbstractButton* button, std::vector<std::string>& faults)
+{
+    const auto* kit = qobject_cast<const KitButton*>(button);
+    if (button->text().isEmpty()) {
+        return;
+    }
+    if (kit && kit->word_wrap()) {
+        check_wrapped(button, faults);
+    } else {
+        check_unwrapped(button, button->text(), button->rect(), faults);
     }
 }
 
@@ -124,9 +146,7 @@ std::vector<std::string> faults_in(const QWidget& host)
             check_label(label, faults);
         } else if (button) {
             check_inside_holders(widget, host, faults);
-            if (!button->text().isEmpty()) {
-                check_unwrapped(button, button->text(), button->rect(), faults);
-            }
+            check_button(button, faults);
         } else if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSlider*>(widget)) {
             check_inside_holders(widget, host, faults);
         }
