@@ -1313,6 +1313,10 @@ variety of saffron in data/guests.json</extracomment>
         <extracomment>stories of ottoline in data/guests.json</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Innkeeper</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HotelEvents</name>
@@ -1444,6 +1448,147 @@ variety of saffron in data/guests.json</extracomment>
     </message>
     <message>
         <source>Tap = X · Hold or right-click = check in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuckery::Home</name>
+    <message>
+        <source>Gift claimed ✓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuckery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cozy rat hotel puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A copy of the old save was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streak ›</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ads. No lives. Just rats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %n guests</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily done · %1d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily · %1d streak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift claimed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n daily rooms</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay Room 30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue Room %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest of the day · tap to cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always in · tap to cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+Featured guest: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily rooms during this visit: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claim: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

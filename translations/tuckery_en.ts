@@ -12,6 +12,23 @@
     </message>
 </context>
 <context>
+    <name>tuckery::Home</name>
+    <message numerus="yes">
+        <source>%1 / %n guests</source>
+        <translation>
+            <numerusform>%1 / %n guests</numerusform>
+            <numerusform>%1 / %n guests</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n daily rooms</source>
+        <translation>
+            <numerusform>%1/%n daily rooms</numerusform>
+            <numerusform>%1/%n daily rooms</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tuckery::Streak</name>
     <message numerus="yes">
         <source>%n more day(s) until the Night Owl frame</source>

@@ -12,6 +12,7 @@
 #include "ui/Panel.h"
 #include "ui/Picture.h"
 #include "ui/RatPortrait.h"
+#include "ui/ShippedText.h"
 #include "ui/SoundEffects.h"
 #include "ui/UI.h"
 #include "ui/Version.h"
@@ -62,15 +63,13 @@ constexpr int DIALOG_BUTTON_H = 44;
 constexpr QMargins EVENT_BUTTON_MARGINS = {12, 4, 12, 4};
 constexpr QMargins ENTRY_MARGINS = {6, 4, 6, 4};
 
-const QString CLAIMED_TEXT = QStringLiteral("Gift claimed ✓");
+// Crumb is no guest of the catalogue, yet its name and role are translated beside theirs.
+constexpr const char* CRUMB_NAME = QT_TRANSLATE_NOOP("Guests", "Crumb");
+constexpr const char* CRUMB_ROLE = QT_TRANSLATE_NOOP("Guests", "Innkeeper");
 
 SaveGame* save_service() { return SaveGame::instance(); }
 
-QString text_of(const json& record, std::string_view key, const QString& fallback)
-{
-    const std::string value = Json::to_text(Json::get(record, key));
-    return value.empty() ? fallback : QString::fromStdString(value);
-}
+QString claimed_text() { return Home::tr("Gift claimed ✓"); }
 
 // The whole event as the save service sees it today; an empty object when there is none.
 json current_event()
@@ -103,19 +102,19 @@ Home::Home(QWidget* parent) : QWidget(parent)
     page->addWidget(_build_top_row());
     page->addSpacing(10);
 
-    page->addWidget(UI::heading(QStringLiteral("Tuckery"), TITLE_FONT));
-    page->addWidget(muted_line(QStringLiteral("A cozy rat hotel puzzle"), SUBTITLE_FONT));
+    page->addWidget(UI::heading(tr("Tuckery"), TITLE_FONT));
+    page->addWidget(muted_line(tr("A cozy rat hotel puzzle"), SUBTITLE_FONT));
     page->addSpacing(14);
     if (const SaveGame* save = save_service(); save && !save->kept_damaged_save().empty()) {
         // Said once: the line goes with the first time the lobby does.
         const QString name = QString::fromStdString(save->kept_damaged_save().filename().string());
-        kept_copy_line_ = muted_line(QStringLiteral("A copy of the old save was kept as %1.").arg(name), HINT_FONT);
+        kept_copy_line_ = muted_line(tr("A copy of the old save was kept as %1.").arg(name), HINT_FONT);
         kept_copy_line_->setWordWrap(true);
         page->addWidget(kept_copy_line_);
         page->addSpacing(ENTRY_SPACING);
     }
 
-    event_button_ = ElidedButton::make(QStringLiteral("Hotel event"), false, EVENT_BUTTON_H, EVENT_BUTTON_FONT,
+    event_button_ = ElidedButton::make(tr("Hotel event"), false, EVENT_BUTTON_H, EVENT_BUTTON_FONT,
                                        EVENT_BUTTON_MARGINS);
     connect(event_button_, &QPushButton::clicked, this, &Home::_open_event);
     page->addWidget(event_button_);
@@ -123,9 +122,9 @@ Home::Home(QWidget* parent) : QWidget(parent)
 
     auto* entries = new QWidget;
     QHBoxLayout* entry_row = UI::row(entries, ENTRY_ROW_SPACING);
-    daily_button_ = ElidedButton::make(QStringLiteral("Daily room"), false, ENTRY_H, ENTRY_FONT, ENTRY_MARGINS);
-    freeplay_button_ = ElidedButton::make(QStringLiteral("Free play"), false, ENTRY_H, ENTRY_FONT, ENTRY_MARGINS);
-    streak_button_ = ElidedButton::make(QStringLiteral("Streak ›"), false, ENTRY_H, ENTRY_FONT, ENTRY_MARGINS);
+    daily_button_ = ElidedButton::make(tr("Daily room"), false, ENTRY_H, ENTRY_FONT, ENTRY_MARGINS);
+    freeplay_button_ = ElidedButton::make(tr("Free play"), false, ENTRY_H, ENTRY_FONT, ENTRY_MARGINS);
+    streak_button_ = ElidedButton::make(tr("Streak ›"), false, ENTRY_H, ENTRY_FONT, ENTRY_MARGINS);
     for (ElidedButton* entry : {daily_button_, freeplay_button_, streak_button_}) {
         entry_row->addWidget(entry, 1);
     }
@@ -147,7 +146,7 @@ Home::Home(QWidget* parent) : QWidget(parent)
     page->addWidget(hint_);
     page->addStretch(1);
 
-    main_button_ = UI::button(QStringLiteral("Check in"), true, MAIN_MIN.height());
+    main_button_ = UI::button(tr("Check in"), true, MAIN_MIN.height());
     main_button_->setMinimumWidth(MAIN_MIN.width());
     connect(main_button_, &QPushButton::clicked, this, &Home::play_pressed);
     UI::set_entry_focus(this, main_button_);  // the lobby opens on the way into the next room
@@ -156,8 +155,8 @@ Home::Home(QWidget* parent) : QWidget(parent)
 
     auto* sides = new QWidget;
     QHBoxLayout* side_row = UI::row(sides, SIDE_SPACING);
-    guest_book_button_ = UI::button(QStringLiteral("Guest Book"), false, SIDE_MIN.height());
-    rules_button_ = UI::button(QStringLiteral("House Rules"), false, SIDE_MIN.height());
+    guest_book_button_ = UI::button(tr("Guest Book"), false, SIDE_MIN.height());
+    rules_button_ = UI::button(tr("House Rules"), false, SIDE_MIN.height());
     side_row->addStretch(1);
     for (KitButton* side : {guest_book_button_, rules_button_}) {
         side->setMinimumWidth(SIDE_MIN.width());
@@ -170,7 +169,7 @@ Home::Home(QWidget* parent) : QWidget(parent)
     page->addWidget(sides);
     page->addSpacing(12);
 
-    page->addWidget(muted_line(QStringLiteral("No ads. No lives. Just rats."), TAGLINE_FONT));
+    page->addWidget(muted_line(tr("No ads. No lives. Just rats."), TAGLINE_FONT));
     page->addSpacing(2);
     page->addWidget(muted_line(QString::fromUtf8(Version::BUILD_LABEL.data(), Version::BUILD_LABEL.size()), BUILD_FONT));
 
@@ -193,8 +192,8 @@ QWidget* Home::_build_top_row()
     avatar_frame_->setFixedSize(AVATAR_FRAME_SIZE, AVATAR_FRAME_SIZE);
     avatar_button_ = bare_button(QColor(0, 0, 0, 24));
     avatar_button_->setFixedSize(AVATAR_SIZE, AVATAR_SIZE);
-    avatar_button_->setToolTip(QStringLiteral("Profile"));
-    avatar_button_->setAccessibleName(QStringLiteral("Profile"));
+    avatar_button_->setToolTip(tr("Profile"));
+    avatar_button_->setAccessibleName(tr("Profile"));
     connect(avatar_button_, &QPushButton::clicked, this, &Home::profile_pressed);
     UI::column(avatar_frame_)->addWidget(avatar_button_, 0, Qt::AlignCenter);
     row->addWidget(avatar_frame_);
@@ -212,8 +211,8 @@ QWidget* Home::_build_top_row()
     QHBoxLayout* settings_row = UI::row(settings_holder);
     settings_button_ = UI::round_button(QStringLiteral("assets/icons/settings.svg"), SETTINGS_SIZE);
     settings_button_->setFixedSize(SETTINGS_SIZE, SETTINGS_SIZE);
-    settings_button_->setToolTip(QStringLiteral("Settings"));
-    settings_button_->setAccessibleName(QStringLiteral("Settings"));
+    settings_button_->setToolTip(tr("Settings"));
+    settings_button_->setAccessibleName(tr("Settings"));
     connect(settings_button_, &QPushButton::clicked, this, &Home::settings_pressed);
     settings_row->addWidget(settings_button_, 0, Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(settings_holder);
@@ -227,7 +226,7 @@ QWidget* Home::_build_mascot_card()
     mascot_card_ = UI::panel(Palette::CREAM, CARD_RADIUS, CARD_MARGIN);
     mascot_button_ = bare_button(Qt::transparent);
     mascot_button_->setParent(mascot_card_);
-    mascot_button_->setAccessibleName(QStringLiteral("Next guest"));
+    mascot_button_->setAccessibleName(tr("Next guest"));
     connect(mascot_button_, &QPushButton::clicked, this, &Home::_on_mascot_pressed);
     return mascot_card_;
 }
@@ -253,7 +252,7 @@ void Home::_build_event_dialog()
     event_dialog_ = new Overlay(parentWidget() ? parentWidget() : this, look);
     QVBoxLayout* content = event_dialog_->content();
 
-    event_title_ = UI::heading(QStringLiteral("Hotel event"), DIALOG_TITLE_FONT);
+    event_title_ = UI::heading(tr("Hotel event"), DIALOG_TITLE_FONT);
     content->addWidget(event_title_);
     event_body_ = UI::label(QString(), DIALOG_BODY_FONT);
     event_body_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -269,7 +268,7 @@ void Home::_build_event_dialog()
     connect(claim_button_, &QPushButton::clicked, this, &Home::_claim_event);
     content->addWidget(claim_button_);
 
-    KitButton* close = UI::button(QStringLiteral("Close"), false, DIALOG_BUTTON_H);
+    KitButton* close = UI::button(tr("Close"), false, DIALOG_BUTTON_H);
     connect(close, &QPushButton::clicked, event_dialog_, &Overlay::close);
     content->addWidget(close);
 }
@@ -309,20 +308,20 @@ QString Home::_guest_count_text()
     const SaveGame* save = save_service();
     const json& guests = Guests::all();
     const int checked_in = save ? save->unlocked_count(guests) : 0;
-    return QStringLiteral("%1 / %2 guests").arg(checked_in).arg(guests.is_array() ? int(guests.size()) : 0);
+    return tr("%1 / %n guests", nullptr, guests.is_array() ? int(guests.size()) : 0).arg(checked_in);
 }
 
 QString Home::_daily_text()
 {
     const SaveGame* save = save_service();
     if (!save) {
-        return QStringLiteral("Daily room");
+        return tr("Daily room");
     }
     const int streak = save->daily_streak();
     if (save->daily_completed_today()) {
-        return QStringLiteral("Daily done · %1d").arg(streak);
+        return tr("Daily done · %1d").arg(streak);
     }
-    return streak > 0 ? QStringLiteral("Daily · %1d streak").arg(streak) : QStringLiteral("Daily room");
+    return streak > 0 ? tr("Daily · %1d streak").arg(streak) : tr("Daily room");
 }
 
 QString Home::_event_text()
@@ -330,18 +329,18 @@ QString Home::_event_text()
     const json event = current_event();
     const SaveGame* save = save_service();
     if (!save || !has_event(event)) {
-        return QStringLiteral("Hotel event");
+        return tr("Hotel event");
     }
     const std::string id = event_id(event);
     QString state;
     if (save->event_claimable(id)) {
-        state = QStringLiteral("Gift ready");
+        state = tr("Gift ready");
     } else if (save->event_claimed(id)) {
-        state = QStringLiteral("Gift claimed");
+        state = tr("Gift claimed");
     } else {
-        state = QStringLiteral("%1/%2 daily rooms").arg(save->event_progress(id)).arg(SaveGame::EVENT_GOAL);
+        state = tr("%1/%n daily rooms", nullptr, SaveGame::EVENT_GOAL).arg(save->event_progress(id));
     }
-    return QStringLiteral("%1 · %2").arg(text_of(event, "name", QStringLiteral("Event")), state);
+    return tr("%1 · %2").arg(ShippedText::of(ShippedText::EVENTS, event, "name", tr("Event")), state);
 }
 
 QString Home::_main_text()
@@ -349,12 +348,12 @@ QString Home::_main_text()
     const SaveGame* save = save_service();
     const int last_room = save ? Json::to_int(Json::get(save->data(), "last_room"), 0) : 0;
     if (last_room <= 0) {
-        return QStringLiteral("Check in");
+        return tr("Check in");
     }
     if (last_room >= 30) {
-        return QStringLiteral("Replay Room 30");
+        return tr("Replay Room 30");
     }
-    return QStringLiteral("Continue Room %1").arg(last_room + 1);
+    return tr("Continue Room %1").arg(last_room + 1);
 }
 
 // --- The mascot ----------------------------------------------------------------------------------
@@ -377,7 +376,7 @@ std::vector<std::string> Home::_unlocked_mascot_ids()
 json Home::_mascot_guest(const std::string& id)
 {
     if (id == CRUMB_ID) {
-        return {{"id", CRUMB_ID}, {"name", "Crumb"}, {"role", "Innkeeper"}};
+        return {{"id", CRUMB_ID}, {"name", CRUMB_NAME}, {"role", CRUMB_ROLE}};
     }
     return Guests::by_id(id);
 }
@@ -392,14 +391,14 @@ int Home::_mascot_size(int base)
 QString Home::_mascot_note_text(const json& record, bool cycling)
 {
     if (!cycling) {
-        return QStringLiteral("Guest of the day · tap to cycle");
+        return tr("Guest of the day · tap to cycle");
     }
     const json& stories = Json::get(record, "stories");
     if (!stories.is_array() || stories.empty()) {
-        return QStringLiteral("Always in · tap to cycle");
+        return tr("Always in · tap to cycle");
     }
     // Counted in characters, not bytes or UTF-16 units.
-    const QList<uint> line = QString::fromStdString(Json::to_text(stories.front())).toUcs4();
+    const QList<uint> line = ShippedText::translated(ShippedText::GUESTS, Json::to_text(stories.front())).toUcs4();
     if (line.size() <= NOTE_WHOLE_MAX) {
         return QString::fromUcs4(reinterpret_cast<const char32_t*>(line.constData()), line.size());
     }
@@ -434,8 +433,8 @@ void Home::_refresh_mascot()
     _apply_mascot_scale();
 
     const json record = _mascot_guest(mascot_id_);
-    const QString caption = QStringLiteral("%1 · %2").arg(text_of(record, "name", QString::fromStdString(mascot_id_)),
-                                                         text_of(record, "role", QStringLiteral("Guest")));
+    const QString name = ShippedText::of(ShippedText::GUESTS, record, "name", QString::fromStdString(mascot_id_));
+    const QString caption = tr("%1 · %2").arg(name, ShippedText::of(ShippedText::GUESTS, record, "role", tr("Guest")));
     mascot_caption_->setText(caption);
     mascot_note_->setText(_mascot_note_text(record, mascot_cycling_));
     mascot_button_->setAccessibleDescription(caption);
@@ -480,20 +479,20 @@ void Home::_open_event()
         return;
     }
     const std::string id = event_id(event);
-    event_title_->setText(text_of(event, "name", QStringLiteral("Hotel event")));
+    event_title_->setText(ShippedText::of(ShippedText::EVENTS, event, "name", tr("Hotel event")));
 
     const json featured = Guests::by_id(Json::to_text(Json::get(event, "featured_guest")));
-    const QString featured_name = featured.is_object() && !featured.empty()
-                                      ? text_of(featured, "name", QStringLiteral("Crumb"))
-                                      : QStringLiteral("Crumb");
-    event_body_->setText(QStringLiteral("%1\n\nFeatured guest: %2").arg(text_of(event, "description", QString()),
-                                                                       featured_name));
+    const QString crumb = ShippedText::translated(ShippedText::GUESTS, CRUMB_NAME);
+    const QString featured_name =
+        featured.is_object() && !featured.empty() ? ShippedText::of(ShippedText::GUESTS, featured, "name", crumb) : crumb;
+    event_body_->setText(tr("%1\n\nFeatured guest: %2").arg(ShippedText::of(ShippedText::EVENTS, event, "description"),
+                                                           featured_name));
     event_progress_->setText(
-        QStringLiteral("Daily rooms during this visit: %1 / %2").arg(save->event_progress(id)).arg(SaveGame::EVENT_GOAL));
+        tr("Daily rooms during this visit: %1 / %2").arg(save->event_progress(id)).arg(SaveGame::EVENT_GOAL));
 
     const bool claimed = save->event_claimed(id);
-    claim_button_->setText(claimed ? CLAIMED_TEXT
-                                 : QStringLiteral("Claim: %1").arg(text_of(event, "gift", QStringLiteral("Treat"))));
+    const QString gift = ShippedText::of(ShippedText::EVENTS, event, "gift", tr("Treat"));
+    claim_button_->setText(claimed ? claimed_text() : tr("Claim: %1").arg(gift));
     claim_button_->setEnabled(save->event_claimable(id) && !claimed);
 
     const int window_width = window() ? window()->width() : width();
@@ -508,7 +507,7 @@ void Home::_claim_event()
         return;
     }
     SoundEffects::play(SoundEffects::Effect::RewardClaimed);
-    claim_button_->setText(CLAIMED_TEXT);
+    claim_button_->setText(claimed_text());
     claim_button_->setEnabled(false);
     refresh();
 }

@@ -120,7 +120,8 @@ ButtonPair button_pair(const Action& plain, const Action& primary, int height)
 {
     auto* row = new QWidget;
     QHBoxLayout* layout = UI::row(row, 10);
-    ButtonPair pair{row, UI::button(Profile::tr(plain.text), false, height), UI::button(Profile::tr(primary.text), true, height)};
+    ButtonPair pair{row, UI::button(Profile::tr(plain.text), false, height),
+                    UI::button(Profile::tr(primary.text), true, height)};
     for (const auto& [button, action] : {std::pair{pair.plain, plain}, std::pair{pair.primary, primary}}) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         UI::set_font_size(button, ACTION_FONT);
@@ -431,7 +432,8 @@ void Profile::_rebuild_grid()
             state.detail = tr("Unlocked");
             state.detail_color = Palette::MUTED;
         } else {
-            state.detail = avatars ? tr("Room %1").arg(Json::to_int(Json::get(entry, "room"))) : Requirement::of_frame(id);
+            state.detail =
+                avatars ? tr("Room %1").arg(Json::to_int(Json::get(entry, "room"))) : Requirement::of_frame(id);
             state.detail_color = Palette::RED;
         }
         if (state.veiled) {

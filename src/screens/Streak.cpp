@@ -180,7 +180,9 @@ QWidget* Streak::_build_week()
         Chip chip;
         auto* box = new QWidget;
         QVBoxLayout* column = UI::column(box, 3);
-        const QString label = day < static_cast<int>(labels.size()) ? QCoreApplication::translate("Daily", labels[std::size_t(day)].c_str()) : QString();
+        const QString label = day < static_cast<int>(labels.size())
+                                  ? QCoreApplication::translate("Daily", labels[std::size_t(day)].c_str())
+                                  : QString();
         chip.label = UI::label(label, CHIP_LABEL_SIZE, Palette::MUTED);
         chip.label->setWordWrap(false);
         column->addWidget(chip.label);
