@@ -36,6 +36,9 @@ BoxStyle card_style(const Color& fill)
     return {.fill = UI::qcolor(fill), .radius = 12, .margins = QMargins(6, 6, 6, 6)};
 }
 
+// The panel's width at the window's width, within bounds.
+int panel_width(const QWidget* window) { return std::min(Picker::MAX_W, std::max(Picker::MIN_W, window->width() - 32)); }
+
 }  // namespace
 
 Picker::Picker(QWidget* parent, const QString& heading) : Overlay(parent)
@@ -59,8 +62,14 @@ QWidget* Picker::cards_host() const { return scroll_->widget(); }
 
 void Picker::_open_sized(int height)
 {
-    panel()->setFixedSize(std::min(MAX_W, std::max(MIN_W, window()->width() - 32)), height);
+    panel()->setFixedSize(panel_width(window()), height);
     open();
+}
+
+int Picker::_cards_width() const
+{
+    const QMargins margins = panel()->contentsMargins();
+    return panel_width(window()) - margins.left() - margins.right();
 }
 
 void Picker::_clear_cards()
@@ -73,7 +82,8 @@ KitButton* Picker::_add_card(bool marked)
 {
     const Color fill = marked ? Palette::GOLD : Palette::PAPER;
     const QColor hovered = UI::qcolor(Palette::PAPER_DARK);
-    const KitButton::Look look{card_style(fill), hovered, hovered, hovered, UI::qcolor(Palette::INK)};
+    // Focus keeps the fill, so the choice shows whichever card the keys are on; the ring marks those.
+    const KitButton::Look look{card_style(fill), hovered, hovered, UI::qcolor(fill), UI::qcolor(Palette::INK)};
     auto* card = new CardButton(QString(), look);
     // One choice of several, as a screen reader says it; the gold tells the eye the same.
     card->setCheckable(true);

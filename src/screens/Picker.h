@@ -36,6 +36,8 @@ protected:
     QWidget* cards_host() const;
     // Opens at the window's width within bounds and at height.
     void _open_sized(int height);
+    // How wide the cards' column is at the window's width.
+    int _cards_width() const;
     // Takes the cards down before they are built again.
     void _clear_cards();
     // A new card, gold and checked when marked, with an empty column for its content (its

@@ -25,7 +25,7 @@ WallpaperPicker::WallpaperPicker(QWidget* parent) : Picker(parent, QStringLitera
     auto* grid_host = new QWidget;
     grid_ = new QGridLayout(grid_host);
     grid_->setContentsMargins(0, 0, 0, 0);
-    grid_->setSpacing(6);
+    grid_->setSpacing(GAP);
     holder->addWidget(grid_host);
     holder->addStretch(1);
 }
@@ -61,6 +61,8 @@ void WallpaperPicker::_build_cards()
 {
     _clear_cards();
     const SaveGame* save = SaveGame::instance();
+    // Two cards side by side where they fit, else one below the other: never past the panel.
+    const int columns = _cards_width() >= 2 * CARD_MIN.width() + GAP ? 2 : 1;
     int at = 0;
     for (const SaveGame::Theme& theme : SaveGame::THEMES) {
         const QString id = QString::fromUtf8(theme.id.data(), qsizetype(theme.id.size()));
@@ -68,7 +70,7 @@ void WallpaperPicker::_build_cards()
         const bool marked = id == pending_;
         const bool unlocked = save ? save->is_theme_unlocked(theme.id) : theme.id == "cream";
         KitButton* card = _add_card(marked);
-        card->setMinimumSize(150, 118);
+        card->setMinimumSize(CARD_MIN);
 
         auto* preview = new Picture("assets/backgrounds/" + std::string(theme.id) + ".png");
         preview->set_mode(Qt::IgnoreAspectRatio);
@@ -90,7 +92,7 @@ void WallpaperPicker::_build_cards()
         } else {
             _choose_on_press(card, [this, id] { pending_ = id; });
         }
-        grid_->addWidget(card, at / 2, at % 2);
+        grid_->addWidget(card, at / columns, at % columns);
         ++at;
         UI::pass_scroll_input(card);
     }

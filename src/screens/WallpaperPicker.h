@@ -5,6 +5,7 @@
 #include "save/SaveGame.h"
 #include "screens/Picker.h"
 
+#include <QSize>
 #include <QString>
 
 class QGridLayout;
@@ -16,6 +17,8 @@ class WallpaperPicker final : public Picker {
 
 public:
     static constexpr double LOCKED_OPACITY = 0.72;
+    static constexpr QSize CARD_MIN = {150, 118};
+    static constexpr int GAP = 6;
 
     explicit WallpaperPicker(QWidget* parent);
 

@@ -5,6 +5,7 @@
 #include "ui/KeyboardFocus.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -136,5 +137,8 @@ void Slider::mouseReleaseEvent(QMouseEvent* event)
     // A press cancelled by a scroll drag is released far outside: the handle stays where it was.
     setSliderDown(false);
 }
+
+// A list scrolled with the wheel passes under the pointer: its sliders must not change on the way.
+void Slider::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 }  // namespace tuckery

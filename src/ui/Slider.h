@@ -1,7 +1,7 @@
 #pragma once
 // A horizontal slider drawn by the kit: a thin rounded groove, filled up to a round handle. A
 // press jumps the handle to the pointer and a drag follows it, one whole step at a time; the
-// arrow keys step it too.
+// arrow keys step it too. The wheel never moves it: it scrolls the list the slider lies in.
 
 #include <QAbstractSlider>
 
@@ -36,6 +36,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void sliderChange(SliderChange change) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void _speak();

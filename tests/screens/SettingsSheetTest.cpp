@@ -30,12 +30,14 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -558,6 +560,41 @@ INSTANTIATE_TEST_SUITE_P(MusicAndEffects, VolumeSliders,
                                            VolumeSliderCase{"sfx_volume", &SettingsSheet::effects_volume_slider}),
                          [](const auto& info) { return std::string(info.param.key); });
 
+struct WheelCase {
+    const char* key;
+    Slider* (SettingsSheet::*slider)() const;
+};
+
+void PrintTo(const WheelCase& wheel, std::ostream* out) { *out << wheel.key; }
+
+class SlidersUnderTheWheel : public SettingsSheetTest, public ::testing::WithParamInterface<WheelCase> {};
+
+// Scrolling down to a row below must not change the settings the pointer passes over.
+TEST_P(SlidersUnderTheWheel, StayAsTheyAreWhileTheWheelScrollsTheList)
+{
+    start();
+    save->set_setting("double_tap_place", false);  // the hold slider can move
+    SettingsSheet& opened = open();
+    Slider* slider = (opened.*GetParam().slider)();
+    reveal(slider);
+    const json before = stored(GetParam().key);
+    QScrollBar* bar = opened.list()->verticalScrollBar();
+    const int offset = bar->value();
+    ASSERT_GT(offset, 0);
+    // A wheel turn of the device over the slider's track, one notch up.
+    const QPoint over = slider->mapTo(shell.get(), QPoint(qRound(slider->x_of(slider->minimum())), slider->height() / 2));
+    QWindowSystemInterface::handleWheelEvent(window(), over, window()->mapToGlobal(over), QPoint(), QPoint(0, 120));
+    QWindowSystemInterface::flushWindowSystemEvents();
+    EXPECT_EQ(stored(GetParam().key), before);
+    EXPECT_LT(bar->value(), offset) << "the list scrolls instead";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySlider, SlidersUnderTheWheel,
+                         ::testing::Values(WheelCase{"music_volume", &SettingsSheet::volume_slider},
+                                           WheelCase{"sfx_volume", &SettingsSheet::effects_volume_slider},
+                                           WheelCase{"hold_seconds", &SettingsSheet::hold_slider}),
+                         [](const auto& info) { return std::string(info.param.key); });
+
 TEST_F(SettingsSheetTest, TheMusicVolumeFollowsTheSliderWhileItMoves)
 {
     start(true);
@@ -757,6 +794,51 @@ TEST_F(SettingsSheetTest, OnAFreshSaveOnlyCreamIsSelectedAndTheOthersShowTheirNe
         }
     }
     EXPECT_DOUBLE_EQ(opacity_of(cards[0]), 1.0);
+}
+
+TEST_F(SettingsSheetTest, TheSelectedCardKeepsItsGoldAndTheOthersTheirPaperWhileOneHasTheFocus)
+{
+    SettingsSheet& opened = open();
+    tap_text(QStringLiteral("Difficulty: Normal"));
+    tap(opened.difficulty_picker()->cards()[2]);  // the marked card, away from the pointer after
+    for (Picker* picker : {static_cast<Picker*>(opened.difficulty_picker()), static_cast<Picker*>(opened.wallpaper_picker())}) {
+        if (picker == opened.wallpaper_picker()) {
+            button(opened.difficulty_picker(), QStringLiteral("Cancel"))->click();
+            tap_text(QStringLiteral("Wallpaper: Cream"));
+        }
+        QTest::mouseMove(window(), QPoint(2, 2));  // over no card
+        const QList<KitButton*> cards = picker->cards();
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            cards[i]->setFocus(Qt::TabFocusReason);
+            for (KitButton* card : cards) {
+                const bool marked = card->isChecked();
+                EXPECT_EQ(card->current_fill(), UI::qcolor(marked ? Palette::GOLD : Palette::PAPER))
+                    << card->accessibleName().toStdString() << (card->hasFocus() ? ", focused" : "");
+            }
+        }
+    }
+}
+
+TEST_F(SettingsSheetTest, TheWallpaperCardsStayInsideTheirPanelOnANarrowWindow)
+{
+    for (const int width : {320, 360, 390}) {
+        start();
+        shell->resize(width, 800);
+        SettingsSheet& opened = open();
+        tap_text(QStringLiteral("Wallpaper: Cream"));
+        QApplication::processEvents();
+        Panel* panel = opened.wallpaper_picker()->panel();
+        const QList<KitButton*> cards = opened.wallpaper_picker()->cards();
+        for (KitButton* card : cards) {
+            const QRect box(card->mapTo(panel, QPoint(0, 0)), card->size());
+            EXPECT_GE(box.left(), panel->contentsMargins().left()) << width;
+            EXPECT_LE(box.right(), panel->width() - panel->contentsMargins().right()) << width;
+            EXPECT_GE(card->width(), 150) << width;
+        }
+        EXPECT_EQ(cards[1]->y() == cards[0]->y(), width >= 390) << "two side by side where they fit, at " << width;
+        shell.reset();
+        save.reset();
+    }
 }
 
 TEST_F(SettingsSheetTest, APressOnALockedWallpaperChangesNothing)
