@@ -1452,6 +1452,100 @@ variety of saffron in data/guests.json</extracomment>
     </message>
 </context>
 <context>
+    <name>tuckery::GuestBook</name>
+    <message>
+        <source>Tap a guest to read their card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Guest Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · always in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, always in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Story</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 guests checked in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check in a guest from Room %1 to meet them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 coat · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite snack: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resident · always in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked in · Room %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n visit(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>??? — check in from Room %1 to hear their story.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>??? · Unlocks after %n visits</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tuckery::GuestCard</name>
+    <message>
+        <source>Room %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked guest: check in from Room %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tuckery::Home</name>
     <message>
         <source>Gift claimed ✓</source>

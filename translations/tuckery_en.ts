@@ -12,6 +12,23 @@
     </message>
 </context>
 <context>
+    <name>tuckery::GuestBook</name>
+    <message numerus="yes">
+        <source>%1 · %n visit(s)</source>
+        <translation>
+            <numerusform>%1 · %n visit</numerusform>
+            <numerusform>%1 · %n visits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>??? · Unlocks after %n visits</source>
+        <translation>
+            <numerusform>??? · Unlocks after %n visits</numerusform>
+            <numerusform>??? · Unlocks after %n visits</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tuckery::Home</name>
     <message numerus="yes">
         <source>%1 / %n guests</source>

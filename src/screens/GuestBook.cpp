@@ -11,9 +11,11 @@
 #include "ui/Overlay.h"
 #include "ui/Panel.h"
 #include "ui/Picture.h"
+#include "ui/ShippedText.h"
 #include "ui/UI.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QHideEvent>
@@ -38,9 +40,11 @@ constexpr int CLOSE_HEIGHT = 44;
 constexpr std::array<int, 3> STORY_THRESHOLDS = {0, 3, 7};
 constexpr Color DETAIL_SCRIM = {0.18, 0.12, 0.08, 0.52};
 
-const QString TAP_HINT = QStringLiteral("Tap a guest to read their card.");
+QString tap_hint() { return GuestBook::tr("Tap a guest to read their card."); }
 
-QString text_of(const json& record, const char* key) { return QString::fromStdString(Json::to_text(Json::get(record, key))); }
+QString text_of(const json& guest, const char* key) { return ShippedText::of(ShippedText::GUESTS, guest, key); }
+
+QString crumb_text(const char* english) { return QCoreApplication::translate(ShippedText::GUESTS, english); }
 
 std::string id_of(const json& record) { return Json::to_text(Json::get(record, "id")); }
 
@@ -125,7 +129,7 @@ void GuestBook::_build()
     column->addWidget(_build_title_row());
     column->addWidget(inset(_build_crumb_card()));
 
-    status_label_ = UI::status_line(TAP_HINT, 10, Palette::MUTED);
+    status_label_ = UI::status_line(tap_hint(), 10, Palette::MUTED);
     status_label_->setMinimumHeight(20);
     column->addWidget(inset(status_label_));
 
@@ -139,7 +143,7 @@ void GuestBook::_build()
     }
     grid_layout_->setAlignment(Qt::AlignTop);
     scroll_ = PageColumn::scroll_area(grid_);
-    scroll_->setAccessibleName(QStringLiteral("Guests"));
+    scroll_->setAccessibleName(tr("Guests"));
     column->addWidget(scroll_, 1);
 
     connect(DragScroll::of(scroll_), &DragScroll::drag_started, this, [this] { _dragged = true; });
@@ -155,7 +159,7 @@ void GuestBook::_build()
 QWidget* GuestBook::_build_title_row()
 {
     KitButton* back = nullptr;
-    QWidget* row = PageColumn::top_row(QStringLiteral("The Guest Book"), Qt::AlignLeft, &back);
+    QWidget* row = PageColumn::top_row(tr("The Guest Book"), Qt::AlignLeft, &back);
     connect(back, &QPushButton::clicked, this, &GuestBook::back_pressed);
     auto* layout = static_cast<QHBoxLayout*>(row->layout());
     progress_label_ = UI::label(QString(), 10, Palette::MUTED);
@@ -179,10 +183,12 @@ QWidget* GuestBook::_build_crumb_card()
 
     auto* texts = new QWidget;
     QVBoxLayout* lines = UI::column(texts, 2);
-    lines->addWidget(UI::left_aligned(UI::heading(QStringLiteral("Crumb"), 16)));
-    lines->addWidget(left_label(QStringLiteral("Innkeeper · always in"), 10, Palette::MUTED));
+    const QString name = crumb_text("Crumb");
+    const QString role = crumb_text("Innkeeper");
+    lines->addWidget(UI::left_aligned(UI::heading(name, 16)));
+    lines->addWidget(left_label(tr("%1 · always in").arg(role), 10, Palette::MUTED));
     layout->addWidget(texts, 1, Qt::AlignVCenter);
-    card->setAccessibleName(QStringLiteral("Crumb, Innkeeper, always in"));
+    card->setAccessibleName(tr("%1, %2, always in").arg(name, role));
     return card;
 }
 
@@ -217,7 +223,7 @@ void GuestBook::_build_detail()
     detail_check_in_ = UI::label(QString(), 10, Palette::MUTED);
     column->addWidget(detail_check_in_);
     column->addSpacing(6);
-    column->addWidget(UI::left_aligned(UI::heading(QStringLiteral("Story"), 16)));
+    column->addWidget(UI::left_aligned(UI::heading(tr("Story"), 16)));
     detail_story_box_ = new QWidget;
     UI::column(detail_story_box_, 8);
     column->addWidget(detail_story_box_);
@@ -228,7 +234,7 @@ void GuestBook::_build_detail()
     new MoreBelow(detail_scroll_);
     detail_layer_->content()->addWidget(detail_scroll_, 1);
 
-    KitButton* close = UI::button(QStringLiteral("Close"), false, CLOSE_HEIGHT);
+    KitButton* close = UI::button(tr("Close"), false, CLOSE_HEIGHT);
     UI::set_font_size(close, 16);
     connect(close, &QPushButton::clicked, this, [this] { _try_close_detail(); });
     detail_layer_->content()->addWidget(close);
@@ -246,8 +252,8 @@ void GuestBook::refresh()
     const int kept = _scroll_offset();
     const json& guests = Guests::all();
     progress_label_->setText(
-        QStringLiteral("%1/%2").arg(save_ ? save_->unlocked_count(guests) : 0).arg(static_cast<int>(guests.size())));
-    progress_label_->setAccessibleName(progress_label_->text() + QStringLiteral(" guests checked in"));
+        tr("%1/%2").arg(save_ ? save_->unlocked_count(guests) : 0).arg(static_cast<int>(guests.size())));
+    progress_label_->setAccessibleName(tr("%1 guests checked in").arg(progress_label_->text()));
 
     // Every card is built afresh from the save, except one that would come out the same as the
     // card already in its place: showing the book then costs nothing it does not need.
@@ -361,10 +367,10 @@ void GuestBook::_tap(const GuestCard& card)
 {
     if (card.locked()) {
         const int room = Json::to_int(Json::get(card.guest(), "unlock_room"), 0);
-        status_label_->say(QStringLiteral("Check in a guest from Room %1 to meet them.").arg(room), Palette::RED);
+        status_label_->say(tr("Check in a guest from Room %1 to meet them.").arg(room), Palette::RED);
         return;
     }
-    status_label_->say(TAP_HINT, Palette::MUTED);
+    status_label_->say(tap_hint(), Palette::MUTED);
     // A copy: the card may be rebuilt while its detail card is open.
     _open_detail(json(card.guest()));
 }
@@ -381,16 +387,15 @@ void GuestBook::_open_detail(const json& guest)
 
     detail_portrait_->set_path(Guests::portrait(id, "cards"));
     detail_name_->setText(text_of(guest, "name"));
-    detail_role_->setText(QStringLiteral("%1 · %2").arg(text_of(guest, "role"), text_of(guest, "pronouns")));
+    detail_role_->setText(tr("%1 · %2").arg(text_of(guest, "role"), text_of(guest, "pronouns")));
     UI::set_text_color(detail_role_, {accent.redF(), accent.greenF(), accent.blueF(), 1.0});
-    detail_looks_->setText(QStringLiteral("%1 coat · %2").arg(text_of(guest, "variety"), text_of(guest, "coat")));
+    detail_looks_->setText(tr("%1 coat · %2").arg(text_of(guest, "variety"), text_of(guest, "coat")));
     detail_sketch_->setText(text_of(guest, "personality"));
-    detail_snack_->setText(QStringLiteral("Favourite snack: %1").arg(text_of(guest, "snack")));
+    detail_snack_->setText(tr("Favourite snack: %1").arg(text_of(guest, "snack")));
     const int room = Json::to_int(Json::get(guest, "unlock_room"), 0);
-    QString check_in = room == 0 ? QStringLiteral("Resident · always in") : QStringLiteral("Checked in · Room %1").arg(room);
+    QString check_in = room == 0 ? tr("Resident · always in") : tr("Checked in · Room %1").arg(room);
     if (!locked) {
-        const int visits = save_->guest_visits(id);
-        check_in += QStringLiteral(" · %1 %2").arg(visits).arg(visits == 1 ? QStringLiteral("visit") : QStringLiteral("visits"));
+        check_in = tr("%1 · %n visit(s)", nullptr, save_->guest_visits(id)).arg(check_in);
     }
     detail_check_in_->setText(check_in);
 
@@ -417,17 +422,17 @@ void GuestBook::_fill_story(const json& guest, bool locked)
     };
     if (locked) {
         const int room = Json::to_int(Json::get(guest, "unlock_room"), 0);
-        add(QStringLiteral("??? — check in from Room %1 to hear their story.").arg(room), 11, Palette::MUTED);
+        add(tr("??? — check in from Room %1 to hear their story.").arg(room), 11, Palette::MUTED);
     } else {
         const json& stories = Json::get(guest, "stories");
         const int revealed = save_->story_line_count(id_of(guest));
         int i = 0;
         for (const json& story : stories.is_array() ? stories : json::array()) {
             if (i < revealed) {
-                add(QString::fromStdString(Json::to_text(story)), 11, Palette::INK);
+                add(ShippedText::translated(ShippedText::GUESTS, Json::to_text(story)), 11, Palette::INK);
             } else {
                 const int threshold = STORY_THRESHOLDS[std::min<std::size_t>(std::size_t(i), STORY_THRESHOLDS.size() - 1)];
-                add(QStringLiteral("??? · Unlocks after %1 visits").arg(threshold), 10, Palette::MUTED);
+                add(tr("??? · Unlocks after %n visits", nullptr, threshold), 10, Palette::MUTED);
             }
             ++i;
         }

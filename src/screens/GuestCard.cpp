@@ -5,6 +5,7 @@
 #include "ui/KeyboardFocus.h"
 #include "ui/PressCancel.h"
 #include "ui/Resources.h"
+#include "ui/ShippedText.h"
 #include "ui/UI.h"
 
 #include <QBoxLayout>
@@ -27,8 +28,6 @@ constexpr int CARD_RADIUS = 16;
 constexpr int CARD_MARGIN = 6;
 
 Color color_of(const QColor& color) { return {color.redF(), color.greenF(), color.blueF(), color.alphaF()}; }
-
-QString text_of(const json& guest, const char* key) { return QString::fromStdString(Json::to_text(Json::get(guest, key))); }
 
 class CardPortrait final : public QWidget {
     Q_OBJECT
@@ -87,7 +86,7 @@ const QImage& PictureCache::get(const std::string& path, QSize size, qreal devic
 
 QColor GuestCard::accent_of(const json& guest)
 {
-    const QColor accent(text_of(guest, "accent"));
+    const QColor accent(QString::fromStdString(Json::to_text(Json::get(guest, "accent"))));
     return accent.isValid() ? accent : QColor(DEFAULT_ACCENT);
 }
 
@@ -107,8 +106,8 @@ GuestCard::GuestCard(json guest, bool locked, PictureCache& pictures, Handler ha
     const std::string id = Json::to_text(Json::get(guest_, "id"));
     const QColor accent = accent_of(guest_);
     const int room = Json::to_int(Json::get(guest_, "unlock_room"), 0);
-    const QString name = text_of(guest_, "name");
-    const QString role = text_of(guest_, "role");
+    const QString name = ShippedText::of(ShippedText::GUESTS, guest_, "name");
+    const QString role = ShippedText::of(ShippedText::GUESTS, guest_, "role");
 
     QVBoxLayout* column = UI::column(this, 3);
     column->addWidget(new CardPortrait(Guests::portrait(id), locked_, accent, pictures), 0, Qt::AlignHCenter);
@@ -116,12 +115,11 @@ GuestCard::GuestCard(json guest, bool locked, PictureCache& pictures, Handler ha
     QLabel* name_line = UI::heading(locked_ ? QStringLiteral("???") : name, 12);
     name_line->setWordWrap(false);
     column->addWidget(name_line);
-    const QString second = locked_ ? QStringLiteral("Room %1").arg(room) : role;
+    const QString second = locked_ ? tr("Room %1").arg(room) : role;
     column->addWidget(UI::label(second, 9, locked_ ? Palette::MUTED : color_of(accent)));
     column->addStretch(1);
 
-    setAccessibleName(locked_ ? QStringLiteral("Locked guest: check in from Room %1").arg(room)
-                              : QStringLiteral("%1, %2").arg(name, role));
+    setAccessibleName(locked_ ? tr("Locked guest: check in from Room %1").arg(room) : tr("%1, %2").arg(name, role));
 }
 
 void GuestCard::_forward(Input input, QMouseEvent* event)
