@@ -3,8 +3,10 @@
 // reports the child's own phases as counters (milliseconds):
 //   app    QApplication and the resource store
 //   save   the save service loaded
-//   shell  Main built (fonts, pictures, every screen)
-//   frame  the first frame painted (the iteration's time)
+//   shell  Main built as far as the first frame needs (the lobby; the wallpaper is decoded
+//          meanwhile on a thread of its own)
+//   paint  the first frame painted (its end is the iteration's time)
+//   rest   after it, the other screens and the sheet built and the sounds opened
 // Run with QT_QPA_PLATFORM=xcb under Xvfb to include a real window system.
 
 #include "AppWindow.h"
@@ -57,14 +59,17 @@ int run_child(int argc, char** argv, Clock::time_point start)
     const double app_ms = ms_since(start);
     QTemporaryDir data_dir;
     SaveGame save(data_dir.path().toStdString());
-    save.set_setting("music", false);  // no sound device on a benchmark machine
     const double save_ms = ms_since(start);
     Main window;
     AppWindow::dress(window);
     const double shell_ms = ms_since(start);
     FirstFrame first_frame([&] {
-        std::printf("%.3f %.3f %.3f %.3f\n", app_ms, save_ms, shell_ms, ms_since(start));
-        QApplication::quit();
+        const double frame_ms = ms_since(start);
+        // Queued after what the shell queued at its first paint.
+        QTimer::singleShot(0, [&, frame_ms] {
+            std::printf("%.3f %.3f %.3f %.3f %.3f\n", app_ms, save_ms, shell_ms, frame_ms, ms_since(start));
+            QApplication::quit();
+        });
     });
     window.installEventFilter(&first_frame);
     window.show();
@@ -73,11 +78,11 @@ int run_child(int argc, char** argv, Clock::time_point start)
 
 void BM_ColdStart(benchmark::State& state)
 {
-    double phases[4] = {};
+    double phases[5] = {};
     for (auto _ : state) {
         FILE* child = popen(("'" + self_path + "' --child 2>/dev/null").c_str(), "r");
-        double app = 0, save = 0, shell = 0, frame = 0;
-        const bool read = child && std::fscanf(child, "%lf %lf %lf %lf", &app, &save, &shell, &frame) == 4;
+        double app = 0, save = 0, shell = 0, frame = 0, rest = 0;
+        const bool read = child && std::fscanf(child, "%lf %lf %lf %lf %lf", &app, &save, &shell, &frame, &rest) == 5;
         if (child) {
             pclose(child);
         }
@@ -90,12 +95,14 @@ void BM_ColdStart(benchmark::State& state)
         phases[1] += save - app;
         phases[2] += shell - save;
         phases[3] += frame - shell;
+        phases[4] += rest - frame;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["app_ms"] = phases[0] / n;
     state.counters["save_ms"] = phases[1] / n;
     state.counters["shell_ms"] = phases[2] / n;
     state.counters["paint_ms"] = phases[3] / n;
+    state.counters["rest_ms"] = phases[4] / n;
 }
 BENCHMARK(BM_ColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

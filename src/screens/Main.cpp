@@ -3,6 +3,7 @@
 #include "content/Daily.h"
 #include "core/Clock.h"
 #include "core/Json.h"
+#include "core/ResourceStore.h"
 #include "save/SaveGame.h"
 #include "screens/Game.h"
 #include "screens/GuestBook.h"
@@ -15,7 +16,6 @@
 #include "ui/KitButton.h"
 #include "ui/Overlay.h"
 #include "ui/Panel.h"
-#include "ui/Resources.h"
 #include "ui/SoundEffects.h"
 #include "ui/UI.h"
 
@@ -24,7 +24,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -37,6 +39,27 @@ constexpr int QUIT_PANEL_MAX = 320;
 constexpr int QUIT_PANEL_MIN = 240;
 constexpr int QUIT_BUTTON_H = 46;
 constexpr int SAVE_NOTICE_GAP = 8;
+
+// A widget built hidden while its window already shows keeps the geometry it is given pending
+// until it first shows, and then lays out over two passes, the first frame painted between them.
+// The window's own first showing hands every hidden widget its move and resize: so does this.
+void deliver_geometry(QWidget* root)
+{
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);  // parents first, as Qt does
+    for (QWidget* widget : std::as_const(widgets)) {
+        if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
+            widget->setAttribute(Qt::WA_PendingMoveEvent, false);
+            QMoveEvent move(widget->pos(), widget->pos());
+            QApplication::sendEvent(widget, &move);
+        }
+        if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+            widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+            QResizeEvent resize(widget->size(), QSize());
+            QApplication::sendEvent(widget, &resize);
+        }
+    }
+}
 
 }  // namespace
 
@@ -51,12 +74,10 @@ Main::Main(QWidget* parent) : QWidget(parent)
         UI::apply_scale(this);
     });
     save_listener_.on(&SaveGame::progress_changed, [this] { _choose_wallpaper(); });
-    _build_screens();
-    _build_sheet();
+    _build_home();
     _build_quit_confirm();
     _build_save_notice();
     qApp->installEventFilter(this);
-    show_screen(QStringLiteral("home"), false);
 }
 
 Main::~Main()
@@ -66,7 +87,7 @@ Main::~Main()
 
 // --- Building ------------------------------------------------------------------------------------
 
-void Main::_build_screens()
+void Main::_build_home()
 {
     home_ = new Home(this);
     connect(home_, &Home::play_pressed, this, &Main::_play_entry);
@@ -77,7 +98,18 @@ void Main::_build_screens()
     connect(home_, &Home::freeplay_pressed, this, &Main::_freeplay_entry);
     connect(home_, &Home::profile_pressed, this, [this] { show_screen(QStringLiteral("profile")); });
     connect(home_, &Home::streak_pressed, this, [this] { show_screen(QStringLiteral("streak")); });
+    column_.append(home_);
+    _place(home_);
+    screens_.insert(QStringLiteral("home"), home_);  // current from the start: the only screen shown
+}
 
+// Everything the first frame does not show: the other screens, the sheet, the registry.
+void Main::finish_start_up()
+{
+    if (fully_built_) {
+        return;
+    }
+    fully_built_ = true;
     game_ = new Game(this);
     connect(game_, &Game::back_pressed, this, &Main::go_back);
     connect(game_, &Game::guest_book_pressed, this, [this] { show_screen(QStringLiteral("guest_book")); });
@@ -96,16 +128,30 @@ void Main::_build_screens()
     streak_ = new Streak(this);
     connect(streak_, &Streak::back_pressed, this, &Main::go_back);
 
-    screens_ = {{QStringLiteral("home"), home_},         {QStringLiteral("game"), game_},
-                {QStringLiteral("guest_book"), guest_book_}, {QStringLiteral("rules"), rulebook_},
-                {QStringLiteral("profile"), profile_},   {QStringLiteral("streak"), streak_}};
-    for (QWidget* screen : {static_cast<QWidget*>(home_), static_cast<QWidget*>(game_),
-                            static_cast<QWidget*>(guest_book_), static_cast<QWidget*>(rulebook_),
-                            static_cast<QWidget*>(profile_), static_cast<QWidget*>(streak_)}) {
+    screens_.insert({{QStringLiteral("game"), game_},
+                     {QStringLiteral("guest_book"), guest_book_},
+                     {QStringLiteral("rules"), rulebook_},
+                     {QStringLiteral("profile"), profile_},
+                     {QStringLiteral("streak"), streak_}});
+    for (QWidget* screen : {static_cast<QWidget*>(game_), static_cast<QWidget*>(guest_book_),
+                            static_cast<QWidget*>(rulebook_), static_cast<QWidget*>(profile_),
+                            static_cast<QWidget*>(streak_)}) {
         column_.append(screen);
         _place(screen);
         screen->hide();
+        deliver_geometry(screen);
     }
+    _build_sheet();
+    deliver_geometry(sheet_);
+    // The layers built before keep their place in front.
+    quit_confirm_->raise();
+    save_notice_->raise();
+}
+
+const Main& Main::built() const
+{
+    const_cast<Main*>(this)->finish_start_up();  // logically const: the shell is always whole
+    return *this;
 }
 
 void Main::_build_sheet()
@@ -184,7 +230,9 @@ void Main::_lay_out()
     for (QWidget* widget : std::as_const(column_)) {
         _place(widget);
     }
-    sheet_->setGeometry(rect());
+    if (sheet_) {
+        sheet_->setGeometry(rect());
+    }
     const QSize size = save_notice_->sizeHint();
     save_notice_->setGeometry((width() - size.width()) / 2, height() - size.height() - SAVE_NOTICE_GAP, size.width(),
                               size.height());
@@ -212,24 +260,48 @@ void Main::_choose_wallpaper()
     const SaveGame* save = SaveGame::instance();
     const std::string id = save ? save->theme_id() : std::string("cream");
     const QString path = QStringLiteral("assets/backgrounds/%1.png").arg(QString::fromStdString(id));
-    if (path == wallpaper_path_) {
+    if (path == wallpaper_choice_) {
         return;
     }
-    wallpaper_ = Resources::image(path.toStdString());
-    wallpaper_path_ = wallpaper_.isNull() ? QString() : path;
+    _settle_wallpaper();  // a decoding under way is not left running unseen
+    wallpaper_choice_ = path;
+    const std::shared_ptr<const ResourceStore::Backend> store = ResourceStore::backend();
+    wallpaper_decoding_ = std::async(std::launch::async, [store, file = path.toStdString()] {
+        const ResourceStore::Read read = store->read(file);
+        return read.status == ResourceStore::Status::Ok
+                   ? QImage::fromData(reinterpret_cast<const uchar*>(read.bytes.data()), int(read.bytes.size()))
+                   : QImage();
+    });
     backdrop_ = QPixmap();
     update();
+}
+
+void Main::_settle_wallpaper() const
+{
+    if (wallpaper_decoding_.valid()) {
+        wallpaper_ = wallpaper_decoding_.get();
+        wallpaper_path_ = wallpaper_.isNull() ? QString() : wallpaper_choice_;
+    }
+}
+
+const QString& Main::wallpaper_path() const
+{
+    _settle_wallpaper();
+    return wallpaper_path_;
 }
 
 void Main::paintEvent(QPaintEvent*)
 {
     if (!first_frame_painted_) {
         first_frame_painted_ = true;
+        // Queued in this order, each once the frame is on screen.
+        QTimer::singleShot(0, this, &Main::finish_start_up);
         QTimer::singleShot(0, music_, &Music::open_stream);
         QTimer::singleShot(0, sound_effects_, &SoundEffects::load);
     }
     const qreal dpr = devicePixelRatioF();
     if (backdrop_.size() != size() * dpr || backdrop_.devicePixelRatio() != dpr) {
+        _settle_wallpaper();
         _render_backdrop(dpr);
     }
     QPainter(this).drawPixmap(0, 0, backdrop_);
@@ -257,6 +329,7 @@ void Main::_render_backdrop(qreal dpr)
 
 void Main::show_screen(const QString& name, bool push)
 {
+    finish_start_up();
     QWidget* target = screens_.value(name);
     if (!target) {
         return;
@@ -293,6 +366,7 @@ void Main::go_back()
 
 void Main::open_settings(const QString& mode)
 {
+    finish_start_up();
     if (mode == QStringLiteral("game")) {
         game_->set_ui_paused(true);
     }
@@ -309,6 +383,7 @@ void Main::open_settings(const QString& mode)
 
 void Main::close_settings()
 {
+    finish_start_up();
     if (sheet_->is_open()) {
         sheet_->hide();
         if (focus_before_sheet_ && focus_before_sheet_->isVisible()) {
@@ -328,6 +403,7 @@ void Main::_lobby_return()
 
 void Main::back()
 {
+    finish_start_up();
     if (quit_confirm_->is_open()) {
         quit_confirm_->close();
     } else if (sheet_->is_open()) {
@@ -353,6 +429,7 @@ void Main::back()
 
 void Main::_play_entry()
 {
+    finish_start_up();
     const int highest = std::max(0, static_cast<int>(game_->campaign().size()) - 1);
     const SaveGame* save = SaveGame::instance();
     const int start = std::clamp(save ? Json::to_int(Json::get(save->data(), "last_room")) : 0, 0, highest);
@@ -365,6 +442,7 @@ void Main::_play_entry()
 
 void Main::_daily_entry()
 {
+    finish_start_up();
     const std::string key = Daily::today_key();
     const int index = Daily::level_index(static_cast<int>(game_->campaign().size()), key);
     show_screen(QStringLiteral("game"));
@@ -378,6 +456,7 @@ void Main::_daily_entry()
 
 void Main::_freeplay_entry()
 {
+    finish_start_up();
     show_screen(QStringLiteral("game"));
     const std::int64_t seed = Clock::now().unix_seconds() % 1000000;
     const SaveGame* save = SaveGame::instance();
@@ -406,8 +485,26 @@ bool Main::_is_back_input(QObject* watched, QEvent* event) const
     return false;
 }
 
+bool Main::_is_action_input(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;  // the pointer entering or moving over the lobby needs nothing more
+    }
+}
+
 bool Main::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!fully_built_ && _is_action_input(event)) {
+        finish_start_up();  // no press or key meets a half-built shell, whatever the order of events
+    }
     if (_is_back_input(watched, event)) {
         back();
         return true;

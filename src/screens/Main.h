@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <future>
 
 namespace tuckery {
 
@@ -47,25 +48,30 @@ public:
     // One press of back or cancel.
     void back();
 
+    // Only the lobby is built before the first frame; the rest follows right after it, before
+    // any input is handled, or at once when something asks for it sooner. Builds it now.
+    void finish_start_up();
+
     // --- What the shell holds, for the app and for tests ---------------------------------------
-    QWidget* screen(const QString& name) const { return screens_.value(name); }
-    QStringList screen_keys() const { return screens_.keys(); }
+    bool fully_built() const { return fully_built_; }
+    QWidget* screen(const QString& name) const { return built().screens_.value(name); }
+    QStringList screen_keys() const { return built().screens_.keys(); }
     const QString& current() const { return current_; }
     const QStringList& nav_stack() const { return nav_stack_; }
     Home* home() const { return home_; }
-    Game* game() const { return game_; }
-    GuestBook* guest_book() const { return guest_book_; }
-    Rulebook* rulebook() const { return rulebook_; }
-    Profile* profile() const { return profile_; }
-    Streak* streak() const { return streak_; }
-    SettingsSheet* settings_sheet() const { return sheet_; }
+    Game* game() const { return built().game_; }
+    GuestBook* guest_book() const { return built().guest_book_; }
+    Rulebook* rulebook() const { return built().rulebook_; }
+    Profile* profile() const { return built().profile_; }
+    Streak* streak() const { return built().streak_; }
+    SettingsSheet* settings_sheet() const { return built().sheet_; }
     Overlay* quit_confirm() const { return quit_confirm_; }
     Music* music() const { return music_; }
     SoundEffects* sound_effects() const { return sound_effects_; }
     // "Progress can't be saved right now.": shown while the save service's writes fail.
     QWidget* save_notice() const { return save_notice_; }
     // The wallpaper file in use; empty when none could be loaded and cream shows.
-    const QString& wallpaper_path() const { return wallpaper_path_; }
+    const QString& wallpaper_path() const;
 
 Q_SIGNALS:
     // "Quit" in the quit confirm: the app ends.
@@ -79,8 +85,12 @@ protected:
 
 private:
     void _choose_wallpaper();
+    // Takes up the wallpaper being decoded, once it is ready.
+    void _settle_wallpaper() const;
     void _render_backdrop(qreal dpr);
-    void _build_screens();
+    void _build_home();
+    // This shell, with the start-up finished.
+    const Main& built() const;
     void _build_sheet();
     void _build_quit_confirm();
     void _build_save_notice();
@@ -92,6 +102,7 @@ private:
     void _freeplay_entry();
     void _lobby_return();
     bool _is_back_input(QObject* watched, QEvent* event) const;
+    static bool _is_action_input(const QEvent* event);
 
     QMap<QString, QWidget*> screens_;
     QList<QWidget*> column_;
@@ -110,12 +121,16 @@ private:
     SoundEffects* sound_effects_ = nullptr;
     QWidget* save_notice_ = nullptr;
 
-    QImage wallpaper_;
+    // The wallpaper is decoded on a thread of its own while the lobby is built.
+    QString wallpaper_choice_;
+    mutable std::future<QImage> wallpaper_decoding_;
+    mutable QImage wallpaper_;
+    mutable QString wallpaper_path_;
     QPixmap backdrop_;  // fill, wallpaper and veil at the window's size
     QPointer<QWidget> focus_before_sheet_;
-    QString wallpaper_path_;
     SaveListener save_listener_;
     bool first_frame_painted_ = false;
+    bool fully_built_ = false;
 };
 
 }  // namespace tuckery

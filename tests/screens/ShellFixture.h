@@ -49,6 +49,7 @@ protected:
         shell->resize(WINDOW);
         shell->show();
         QApplication::processEvents();
+        shell->finish_start_up();  // as the app does right after its first frame
         return *shell;
     }
 
