@@ -153,7 +153,6 @@ void Game::_build()
     board_->setMinimumSize(BOARD_MIN, BOARD_MIN);
     board_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     board_->installEventFilter(this);
-    board_->undo_key = [this] { _undo(); };  // Ctrl+Z is the Undo button's undo
     column->addWidget(board_, 1);
     UI::set_entry_focus(this, board_);  // the keys play from the moment the screen shows
 
@@ -439,9 +438,10 @@ void Game::_on_solved()
         _story_visit(number);
         const int streak = save_ ? save_->daily_streak() : 0;
         const QString streak_text = QStringLiteral("%1 %2").arg(streak).arg(streak == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+        // The time shows on the solve that counts as on a replay, as every other win shows it.
         win_->set_result(QStringLiteral("Daily room complete!"),
-                         extended ? QStringLiteral("Streak: ") + streak_text
-                                  : QStringLiteral("Replay · ") + streak_text + QStringLiteral(" · ") + clock,
+                         (extended ? QStringLiteral("Streak: ") : QStringLiteral("Replay · ")) + streak_text +
+                             QStringLiteral(" · ") + clock,
                          QStringLiteral("Back to lobby"));
     } else if (free_mode_) {
         win_->set_result(QStringLiteral("Free room complete!"), QStringLiteral("No progress saved · %1").arg(clock),
@@ -533,30 +533,37 @@ void Game::_back()
     Q_EMIT back_pressed();
 }
 
-// "H" asks for a hint from the board or the screen itself, never through a layer over them.
-bool Game::_hint_key(const QKeyEvent* event)
+// "H" asks for a hint and Ctrl+Z takes the last move back, from the board or any control of the
+// screen, never through a layer over them.
+bool Game::_screen_key(const QKeyEvent* event)
 {
     constexpr Qt::KeyboardModifiers CHORDS = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (event->key() != Qt::Key_H || (event->modifiers() & CHORDS) || event->isAutoRepeat()) {
+    const bool undo = event->matches(QKeySequence::Undo);
+    const bool hint = event->key() == Qt::Key_H && !(event->modifiers() & CHORDS) && !event->isAutoRepeat();
+    if (!undo && !hint) {
         return false;
     }
     if (win_->is_open() || ui_paused_) {
         return true;  // taken, so nothing beneath acts on it either
     }
-    _hint();
+    if (undo) {
+        _undo();
+    } else {
+        _hint();
+    }
     return true;
 }
 
 void Game::keyPressEvent(QKeyEvent* event)
 {
-    if (!_hint_key(event)) {
+    if (!_screen_key(event)) {
         QWidget::keyPressEvent(event);
     }
 }
 
 bool Game::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == board_ && event->type() == QEvent::KeyPress && _hint_key(static_cast<QKeyEvent*>(event))) {
+    if (watched == board_ && event->type() == QEvent::KeyPress && _screen_key(static_cast<QKeyEvent*>(event))) {
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -103,7 +103,7 @@ private:
     void _hint();
     void _next();
     void _back();
-    bool _hint_key(const QKeyEvent* event);
+    bool _screen_key(const QKeyEvent* event);
 
     void _set_status(const QString& text, const Color& color);
     void _rebuild_legend();

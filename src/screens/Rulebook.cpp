@@ -12,6 +12,7 @@
 #include "ui/UI.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -150,6 +151,16 @@ QString Rulebook::_checkin_text()
     return QStringLiteral("Tap or left-click an empty cell to mark it with an X: no guest sleeps there. Tap an X "
                           "or a guest to clear it again. ") +
            placing + QStringLiteral(" Guests with a gold ring are already checked in.");
+}
+
+// Ctrl+Z takes the tiny room's last move back from any control of the page, not only the board's.
+void Rulebook::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Undo)) {
+        tutorial_board_->board().undo();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Rulebook::_refresh_hints()

@@ -45,6 +45,9 @@ public:
 Q_SIGNALS:
     void back_pressed();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void _build();
     QWidget* _build_content();

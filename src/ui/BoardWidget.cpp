@@ -398,11 +398,7 @@ void BoardWidget::keyPressEvent(QKeyEvent* event)
     }
     event->accept();  // an arrow at the edge stays on the board too
     if (event->matches(QKeySequence::Undo)) {
-        if (undo_key) {
-            undo_key();
-        } else {
-            board_.undo();
-        }
+        board_.undo();
         follow_frames();
         return;
     }

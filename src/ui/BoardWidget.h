@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,10 +55,6 @@ public:
     const std::vector<Cell>& outline() const { return outline_; }
     // How far the rings have faded in, 0 to 1.
     double outline_strength() const;
-
-    // What Ctrl+Z does: the board's undo, unless the owner has an Undo of its own that does more
-    // (a game screen also ends its win state), which it then puts here.
-    std::function<void()> undo_key;
 
 protected:
     bool event(QEvent* event) override;

@@ -549,6 +549,20 @@ TEST_F(GameScreen, CtrlZOnTheBoardIsTheUndoButtonsUndo)
     EXPECT_FALSE(overlay_open());
 }
 
+TEST_F(GameScreen, CtrlZUndoesFromAnyControlOfTheScreen)
+{
+    play(0);
+    for (QWidget* control : std::initializer_list<QWidget*>{button(&game(), QStringLiteral("Hint")),
+                                                           button(&game(), QStringLiteral("Undo")),
+                                                           named_button(QStringLiteral("Back"))}) {
+        press_hint();
+        const int rats = Rules::count_rats(board().cells());
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Rules::count_rats(board().cells()), rats - 1) << control->accessibleName().toStdString();
+    }
+}
+
 // --- Winning -------------------------------------------------------------------------------------
 
 TEST_F(GameScreen, SolvingACampaignRoomChecksItsGuestInAndShowsTheOverlayAfterTheWait)
@@ -757,7 +771,7 @@ TEST_F(GameScreen, SolvingTodaysDailyRoomExtendsTheStreakAndLeavesTheCampaignAlo
     solve_with_hints();
     OneShot::fire_all();
     EXPECT_EQ(text("win_title"), QStringLiteral("Daily room complete!"));
-    EXPECT_EQ(text("win_detail"), QStringLiteral("Streak: 2 days"));
+    EXPECT_EQ(text("win_detail"), QStringLiteral("Streak: 2 days · 00:00"));
     EXPECT_EQ(win_next()->text(), QStringLiteral("Back to lobby"));
     EXPECT_FALSE(shows("new_guest_row"));
     EXPECT_EQ(save->daily_streak(), 2);
@@ -774,9 +788,10 @@ TEST_F(GameScreen, ADailyRoomSolvedAgainIsAReplayWithItsTime)
     start();
     shell->show_screen(GAME);
     game().start_daily(2, TODAY.toStdString());
+    clock.advance_ms(42'000);
     solve_with_hints();
     OneShot::fire_all();
-    ASSERT_EQ(text("win_detail"), QStringLiteral("Streak: 1 day"));
+    ASSERT_EQ(text("win_detail"), QStringLiteral("Streak: 1 day · 00:42"));
     game().restart_room();
     clock.advance_ms(3'000);
     solve_with_hints();

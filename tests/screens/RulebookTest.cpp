@@ -5,6 +5,7 @@
 
 #include "core/Board.h"
 #include "core/ResourceStore.h"
+#include "core/Rules.h"
 #include "screens/Rulebook.h"
 #include "ui/BoardWidget.h"
 #include "ui/BoxShadow.h"
@@ -519,6 +520,19 @@ TEST_F(RulebookTest, ResetAfterMovesLeavesOnlyTheClueAndShowsThePlacementHint)
     }
     EXPECT_EQ(status(), DOUBLE_TAP_HINT);
     EXPECT_TRUE(testing::near(status_colour(), Palette::MUTED));
+}
+
+TEST_F(RulebookTest, CtrlZUndoesTheTinyRoomsLastMoveFromAnyControlOfThePage)
+{
+    open_rules();
+    for (QWidget* control : {static_cast<QWidget*>(rules().hint_button()), static_cast<QWidget*>(rules().reset_button()),
+                             static_cast<QWidget*>(rules().back_button())}) {
+        press_hint();
+        const int rats = Rules::count_rats(board().cells());
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Rules::count_rats(board().cells()), rats - 1) << control->accessibleName().toStdString();
+    }
 }
 
 TEST_F(RulebookTest, MovesOnTheBoardLeaveTheStatusLineAsItWas)

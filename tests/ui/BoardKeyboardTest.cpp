@@ -292,24 +292,6 @@ TEST_F(BoardKeyboardTest, CtrlZUndoesTheLastMove)
     EXPECT_TRUE(board().history().empty());
 }
 
-TEST_F(BoardKeyboardTest, CtrlZRunsTheOwnersUndoWhenItHasOne)
-{
-    build();
-    int owner_undos = 0;
-    board_widget_->undo_key = [&] {
-        ++owner_undos;
-        board().undo();
-    };
-    focus_on(A);
-    keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Space});  // crosses on A and B
-
-    key(Qt::Key_Z, Qt::ControlModifier);
-
-    EXPECT_EQ(owner_undos, 1);
-    EXPECT_EQ(board().cell(B), EMPTY);
-    EXPECT_EQ(board().cell(A), X);  // one undo, not the owner's and the board's both
-}
-
 TEST_F(BoardKeyboardTest, OtherKeysGoOnUpToTheScreen)
 {
     build();
