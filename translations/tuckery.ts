@@ -1687,6 +1687,17 @@ Featured guest: %2</source>
     </message>
 </context>
 <context>
+    <name>tuckery::LegendChip</name>
+    <message>
+        <source>%1, %2 room, taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 room</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tuckery::Profile</name>
     <message>
         <source>First room checked in</source>

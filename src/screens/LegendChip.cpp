@@ -42,8 +42,8 @@ void LegendChip::set_taken(bool taken)
 // What the eye reads from the chip, in words; a new name is told to screen readers as it is set.
 void LegendChip::_name()
 {
-    const QString name = QStringLiteral("%1, %2 room").arg(guest_name_, BoardAccessible::room_colour(region_));
-    setAccessibleName(taken_ ? name + QStringLiteral(", taken") : name);
+    const QString colour = BoardAccessible::room_colour(region_);
+    setAccessibleName(taken_ ? tr("%1, %2 room, taken").arg(guest_name_, colour) : tr("%1, %2 room").arg(guest_name_, colour));
 }
 
 void LegendChip::paintEvent(QPaintEvent*)
