@@ -33,7 +33,7 @@ void require(bool condition, std::string_view what)
 
 void require_working(const SaveGame& save)
 {
-    const std::string problem = tuckery::testing::working_document_problem(save.data());
+    const std::string problem = tuckery::testing::working_document_problem(save.document());
     require(problem.empty(), problem);
 }
 
@@ -100,8 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     require_working(save);
 
     save.save_game();
+    save.flush();
     const SaveGame reloaded(dir);
     require_working(reloaded);
-    require(reloaded.data() == save.data(), "the document did not load back the same");
+    require(reloaded.document() == save.document(), "the document did not load back the same");
     return 0;
 }

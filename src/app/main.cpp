@@ -6,6 +6,7 @@
 
 #include "save/SaveGame.h"
 #include "screens/Main.h"
+#include "ui/SaveBridge.h"
 
 #include <QApplication>
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     }
 
     SaveGame save(data_dir.toStdString());
+    SaveBridge save_bridge(save);
     Main window;
     AppWindow::dress(window);
     QObject::connect(&window, &Main::quit_requested, &app, &QApplication::quit, Qt::QueuedConnection);

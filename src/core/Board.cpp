@@ -117,10 +117,10 @@ void Board::set_level(const json& level)
     changed.emit();
 }
 
-json Board::snapshot() const
+json Board::Saved::snapshot() const
 {
     return {
-        {"level_id", level_id_}, {"n", n_}, {"cells", cells_}, {"auto_x", auto_x_}, {"history", history_},
+        {"level_id", level_id}, {"n", n}, {"cells", cells}, {"auto_x", auto_x}, {"history", history},
     };
 }
 

@@ -53,13 +53,26 @@ public:
     // A damaged room cannot make the board allocate without bound; larger sides are cut to this.
     static constexpr int MAX_SIDE = 32;
 
+    // What a snapshot holds, as plain values: copied in a small part of the time its JSON takes
+    // to build, so that the JSON can be made elsewhere (on the save's writer thread).
+    struct Saved {
+        std::string level_id;
+        int n = 8;
+        Grid cells;
+        std::vector<std::vector<bool>> auto_x;
+        std::vector<Grid> history;
+
+        json snapshot() const;
+    };
+
     Board() = default;
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
     // --- the owner's operations -------------------------------------------------------------
     void set_level(const json& level);
-    json snapshot() const;
+    Saved saved() const { return {level_id_, n_, cells_, auto_x_, history_}; }
+    json snapshot() const { return saved().snapshot(); }
     bool restore_state(const json& snapshot);
     void undo();
     void restart();

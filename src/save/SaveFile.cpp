@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <new>
 #include <system_error>
+#include <utility>
 
 #if defined(_WIN32)
 #include <cstdio>
@@ -22,6 +24,21 @@ std::filesystem::path with_suffix(std::filesystem::path file, std::string_view s
 {
     file += std::string(suffix);
     return file;
+}
+
+std::mutex flush_hook_mutex;
+std::function<void()> flush_hook;
+
+void before_flush()
+{
+    std::function<void()> hook;
+    {
+        const std::lock_guard lock(flush_hook_mutex);
+        hook = flush_hook;
+    }
+    if (hook) {
+        hook();
+    }
 }
 
 // Beside the file that a write replaces.
@@ -63,8 +80,9 @@ bool write_fresh(std::filesystem::path& file, std::string_view text)
     if (stream == nullptr) {
         return false;
     }
-    bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0 &&
-                   _commit(_fileno(stream)) == 0;
+    bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
+    before_flush();
+    written = written && _commit(_fileno(stream)) == 0;
     written = std::fclose(stream) == 0 && written;
     if (!written) {
         std::filesystem::remove(file, ec);
@@ -192,7 +210,9 @@ bool write_fresh(std::filesystem::path& file, std::string_view text)
         return false;
     }
     // A rename only protects the old text if the new one has reached the disk before it.
-    bool written = write_all(fd, text) && ::fsync(fd) == 0;
+    bool written = write_all(fd, text);
+    before_flush();
+    written = written && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (!written) {
         ::unlink(file.c_str());
@@ -284,6 +304,12 @@ std::optional<std::filesystem::path> put_aside(const std::filesystem::path& file
 }
 
 }  // namespace
+
+void SaveFile::set_flush_hook(std::function<void()> hook)
+{
+    const std::lock_guard lock(flush_hook_mutex);
+    flush_hook = std::move(hook);
+}
 
 SaveFile::Contents SaveFile::contents(const std::filesystem::path& file)
 {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ public:
     static std::optional<std::filesystem::path> move_aside(const std::filesystem::path& file, std::string_view stamp);
     // Keeps the file's bytes under such a name as well, leaving the file where it is.
     static std::optional<std::filesystem::path> copy_aside(const std::filesystem::path& file, std::string_view stamp);
+
+    // Runs on the writing thread just before each new file is flushed to disk, in place of a
+    // disk that stalls there: tests hold a write with it, benchmarks slow one. None by default.
+    static void set_flush_hook(std::function<void()> hook);
 
     // The file that a write replaces: the path with its symbolic links followed.
     static std::filesystem::path target_of(const std::filesystem::path& file);

@@ -92,36 +92,18 @@ std::string stamp_now()
     return stamp;
 }
 
-// The document without the saved boards' undo histories: the progress in far fewer bytes.
-std::optional<json> without_board_histories(const json& document)
-{
-    const json& boards = Json::get(document, "saved_boards");
-    const bool any = boards.is_object() && std::any_of(boards.begin(), boards.end(), [](const json& board) {
-                         const json& history = Json::get(board, "history");
-                         return history.is_array() && !history.empty();
-                     });
-    if (!any) {
-        return std::nullopt;
-    }
-    json lean = document;
-    for (json& board : lean["saved_boards"]) {
-        if (board.is_object() && board.contains("history")) {
-            board["history"] = json::array();
-        }
-    }
-    return lean;
-}
-
 }  // namespace
 
-SaveGame::SaveGame(std::filesystem::path data_dir) : path_(std::move(data_dir) / FILE_NAME)
+SaveGame::SaveGame(std::filesystem::path data_dir)
+    : path_(std::move(data_dir) / FILE_NAME), writer_(path_, [this] { _answer_waits(); })
 {
     try {
         load_game();
     } catch (...) {
-        // Out of memory on a hostile file: start afresh. The load left writes held, so nothing
-        // is written over what is there.
+        // Out of memory on a hostile file: start afresh. The load left the stored file kept, so
+        // nothing is written over it.
         data_ = SaveDocument::_default_data();
+        boards_.clear();
     }
     running = this;
 }
@@ -131,56 +113,84 @@ SaveGame::~SaveGame()
     if (running == this) {
         running = nullptr;
     }
+    // The writer still finishes what is waiting; nobody is told any more.
+    const std::lock_guard lock(post_mutex_);
+    post_ = nullptr;
+    self_.reset();
 }
 
 SaveGame* SaveGame::instance() { return running; }
 
 // --- The document and its file -------------------------------------------------------------
 
+json SaveGame::document() const
+{
+    json whole = data_;
+    json& boards = whole["saved_boards"] = json::object();
+    for (const auto& [mode, maker] : boards_) {
+        boards[mode] = (*maker)();
+    }
+    return whole;
+}
+
 void SaveGame::load_game()
 {
-    // Held until the file has been judged: a load cut short must not let a write replace it.
-    writes_held_ = true;
-    damaged_in_place_ = false;
-    backup_is_the_copy_ = false;
+    // What was handed over reaches the file first. Until the file has been judged, it is kept:
+    // a load cut short must not let a write replace it.
+    writer_.flush();
+    SaveWriter::FileState state;
+    state.keep_stored = true;
+    writer_.reset(state);
+    state.keep_stored = false;
+    state.stamp = stamp_now();
     kept_damaged_save_.clear();
     std::optional<json> document;
     SaveFile::Contents stored = SaveFile::contents(path_);
     switch (stored.state) {
     case SaveFile::State::missing:
+        break;
     case SaveFile::State::unreadable:
+        // It may hold the player's progress: play on from memory, write nothing over it.
+        state.keep_stored = true;
         break;
     case SaveFile::State::text: {
         SaveDocument::Parsed parsed = SaveDocument::parse(stored.text);
-        document = parsed.document ? _recover_earned(std::move(parsed)) : _recover_damaged();
+        document = parsed.document ? _recover_earned(std::move(parsed), state) : _recover_damaged(state);
         break;
     }
     case SaveFile::State::too_large:
-        document = _recover_damaged();
+        document = _recover_damaged(state);
         break;
     }
     SaveDocument::Loaded loaded = SaveDocument::load(std::move(document));
     data_ = std::move(loaded.document);
-    // An unreadable save may hold the player's progress: play on from memory, write nothing
-    // over it.
-    writes_held_ = stored.state == SaveFile::State::unreadable;
+    boards_.clear();
+    for (auto& [mode, board] : data_["saved_boards"].items()) {
+        boards_[mode] = std::make_shared<const BoardMaker>([board = std::move(board)] { return board; });
+    }
+    data_.erase("saved_boards");
+    writer_.reset(std::move(state));
     if (loaded.migrated) {
         save_game();
     }
 }
 
-std::optional<json> SaveGame::_recover_damaged()
+std::optional<json> SaveGame::_recover_damaged(SaveWriter::FileState& state)
 {
     KeptBackup backup = kept_backup(path_);
-    if (!backup.parsed.document) {
-        damaged_in_place_ = !_move_damaged_aside();
-        return std::nullopt;
+    if (backup.parsed.document) {
+        _put_back(backup.text, state);
+        return std::move(backup.parsed.document);
     }
-    _put_back(backup.text);
-    return std::move(backup.parsed.document);
+    if (const auto aside = SaveFile::move_aside(path_, state.stamp)) {
+        kept_damaged_save_ = *aside;
+    } else {
+        state.damaged_in_place = true;
+    }
+    return std::nullopt;
 }
 
-std::optional<json> SaveGame::_recover_earned(SaveDocument::Parsed stored)
+std::optional<json> SaveGame::_recover_earned(SaveDocument::Parsed stored, SaveWriter::FileState& state)
 {
     const StoredProgress::Standing standing = standing_of(stored);
     if (standing == StoredProgress::Standing::whole) {
@@ -192,91 +202,77 @@ std::optional<json> SaveGame::_recover_earned(SaveDocument::Parsed stored)
     // The save is kept aside first: neither the backup's return nor the writes of a repaired
     // document can then cost what it held.
     if (backup_whole || standing == StoredProgress::Standing::damaged) {
-        SaveFile::copy_aside(path_, stamp_now());
+        SaveFile::copy_aside(path_, state.stamp);
     }
     if (!backup_whole) {
         return std::move(stored.document);
     }
-    _put_back(backup.text);
+    _put_back(backup.text, state);
     return std::move(backup.parsed.document);
 }
 
-void SaveGame::_put_back(const std::string& backup_text)
+void SaveGame::_put_back(const std::string& backup_text, SaveWriter::FileState& state)
 {
     // Until the save is replaced, it must never become the backup.
-    backup_is_the_copy_ = !SaveFile::replace(path_, backup_text, SaveFile::Backup::leave);
+    state.backup_is_the_copy = !SaveFile::replace(path_, backup_text, SaveFile::Backup::leave);
 }
 
-bool SaveGame::_move_damaged_aside()
+void SaveGame::save_game() { writer_.hand_over(data_, boards_); }
+
+void SaveGame::flush()
 {
-    const std::optional<std::filesystem::path> aside = SaveFile::move_aside(path_, stamp_now());
-    if (aside) {
-        kept_damaged_save_ = *aside;
-    }
-    return aside.has_value();
+    writer_.flush();
+    _take_answer();
 }
 
-void SaveGame::save_game() { _set_write_failing(!_write()); }
-
-bool SaveGame::_write()
+void SaveGame::set_answer_post(Post post)
 {
-    try {
-        if (writes_held_) {
-            const SaveFile::State state = SaveFile::contents(path_).state;
-            if (state == SaveFile::State::unreadable) {
-                return false;
+    const std::lock_guard lock(post_mutex_);
+    post_ = std::move(post);
+    // An answer may already wait from before: the first delivery takes it.
+    _post_delivery();
+}
+
+void SaveGame::_answer_waits()
+{
+    const std::lock_guard lock(post_mutex_);
+    _post_delivery();
+}
+
+void SaveGame::_post_delivery()
+{
+    if (post_ && self_) {
+        post_([alive = std::weak_ptr<SaveGame*>(self_)] {
+            if (const std::shared_ptr<SaveGame*> self = alive.lock()) {
+                (*self)->_take_answer();
             }
-            if (state != SaveFile::State::missing) {
-                // The stored progress can be read again: it outweighs what was played over a
-                // fresh document meanwhile, and the screens are told.
-                load_game();
-                settings_changed.emit();
-                progress_changed.emit();
-                reloaded.emit();
-                if (writes_held_) {
-                    return false;
-                }
-            }
-            writes_held_ = false;
-        }
-        if (damaged_in_place_) {
-            if (!_move_damaged_aside()) {
-                return false;
-            }
-            damaged_in_place_ = false;
-        }
-        if (_replace_file(_document_text())) {
-            return true;
-        }
-        // A disk too full for a long board may still have room for the progress.
-        const std::optional<json> lean = without_board_histories(data_);
-        return lean && _replace_file(Json::dump(*lean));
-    } catch (...) {
-        return false;
+        });
     }
 }
 
-std::string SaveGame::_document_text()
+void SaveGame::_take_answer()
 {
-    // The document is about as long as last time: room for it made at once costs less than
-    // growing the text step by step.
-    std::string text = Json::dump(data_, last_text_bytes_ + last_text_bytes_ / 8 + 4096);
-    last_text_bytes_ = text.size();
-    return text;
-}
-
-bool SaveGame::_replace_file(const std::string& text)
-{
-    // A file the loader would refuse is no save.
-    if (text.size() > SaveFile::MAX_BYTES) {
-        return false;
+    const std::optional<SaveWriter::Outcome> outcome = writer_.take_answer();
+    if (!outcome) {
+        return;
     }
-    const auto backup = backup_is_the_copy_ ? SaveFile::Backup::leave : SaveFile::Backup::keep_previous;
-    if (!SaveFile::replace(path_, text, backup)) {
-        return false;
+    switch (*outcome) {
+    case SaveWriter::Outcome::written:
+        _set_write_failing(false);
+        break;
+    case SaveWriter::Outcome::failed:
+        _set_write_failing(true);
+        break;
+    case SaveWriter::Outcome::readable_again:
+        // The stored progress outweighs what was played over a fresh document meanwhile; it is on
+        // disk as it is in memory now, and the screens are told.
+        load_game();
+        _set_write_failing(false);
+        settings_changed.emit();
+        progress_changed.emit();
+        reloaded.emit();
+        break;
     }
-    backup_is_the_copy_ = false;
-    return true;
 }
 
 void SaveGame::_set_write_failing(bool failing)
@@ -337,27 +333,34 @@ void SaveGame::set_setting(std::string_view key, const json& value)
 
 // --- Saved boards ----------------------------------------------------------------------------
 
-void SaveGame::save_board(std::string_view mode, const json& snapshot)
-{
-    _object("saved_boards")[std::string(mode)] = snapshot;
-    save_game();
-}
+void SaveGame::save_board(std::string_view mode, const json& snapshot) { save_board(mode, json(snapshot)); }
 
 void SaveGame::save_board(std::string_view mode, json&& snapshot)
 {
-    _object("saved_boards")[std::string(mode)] = std::move(snapshot);
+    save_board(mode, [board = std::move(snapshot)] { return board; });
+}
+
+void SaveGame::save_board(std::string_view mode, BoardMaker make)
+{
+    boards_[std::string(mode)] = std::make_shared<const BoardMaker>(std::move(make));
     save_game();
 }
 
 json SaveGame::load_board(std::string_view mode) const
 {
-    const json& stored = Json::get(_section("saved_boards"), mode);
-    return stored.is_object() ? stored : json::object();
+    const auto stored = boards_.find(mode);
+    if (stored == boards_.end()) {
+        return json::object();
+    }
+    json board = (*stored->second)();
+    return board.is_object() ? board : json::object();
 }
 
 void SaveGame::clear_board(std::string_view mode)
 {
-    _object("saved_boards").erase(std::string(mode));
+    if (const auto stored = boards_.find(mode); stored != boards_.end()) {
+        boards_.erase(stored);
+    }
     save_game();
 }
 
@@ -800,7 +803,7 @@ void SaveGame::reset_progress()
     data_["completed_rooms"] = json::array();
     data_["unlocked_guests"] = json::array();
     data_["last_room"] = 0;
-    data_["saved_boards"] = json::object();
+    boards_.clear();
     data_["guest_notes"] = json::object();
     data_["events"] = json::object();
     if (!Frames::is_unlocked(selected_frame(), *this)) {

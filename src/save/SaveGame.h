@@ -1,15 +1,20 @@
 #pragma once
 // The one stateful service: the save document in memory, loaded once at start, written whole
-// to "tuckery_save.json" after every change, and announced through two signals.
+// to "tuckery_save.json" after every change, and announced through two signals. The writing is
+// done by a thread of its own: a change is handed over and the caller goes on at once.
 
 #include "collections/ProgressView.h"
 #include "core/Json.h"
 #include "core/Signal.h"
 #include "save/SaveDocument.h"
+#include "save/SaveWriter.h"
 
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,16 +52,28 @@ public:
     static SaveGame* instance();
 
     // --- The document and its file ---------------------------------------------------------
+    // The document but for its saved boards, which live beside it (load_board).
     json& data() { return data_; }
     const json& data() const { return data_; }
+    // The whole document as it is written, saved boards and all: made afresh at each call.
+    json document() const;
     const std::filesystem::path& path() const { return path_; }
     // Replaces the document by the file's, repaired and migrated; a migrated one is written back.
+    // Whatever was handed to the writer reaches the file first.
     void load_game();
-    // Writes the whole document; a write that fails leaves the old file and changes nothing
-    // but write_failing. While a failed write is not followed by a good one, every change
-    // tries again.
+    // Hands the whole document to the writer. A write that fails leaves the old file and
+    // changes nothing but write_failing; while a failed write is not followed by a good one,
+    // every change tries again. Of several changes waiting, only the newest is written.
     void save_game();
-    // True from a write that failed until a write succeeds: the progress lives only in memory.
+    // Returns once every change handed over is on disk or has failed, with write_failing and
+    // its signal brought up to date. For quitting, going to the background, and tests.
+    void flush();
+    // How the writer's answers reach this thread without a flush: post runs its argument on this
+    // thread soon (the app's event loop). Without one they wait for the next flush or load.
+    using Post = std::function<void(std::function<void()>)>;
+    void set_answer_post(Post post);
+    // True from a write that failed until a write succeeds, as far as the writer's answers
+    // have reached this thread: the progress lives only in memory.
     bool write_failing() const { return write_failing_; }
     // Where the last load kept a damaged save that left nothing to recover, so the game started
     // afresh; empty otherwise.
@@ -69,9 +86,13 @@ public:
     void set_setting(std::string_view key, const json& value);
 
     // --- Saved boards, one per mode ("campaign", "daily", "free") -----------------------------
+    using BoardMaker = SaveWriter::BoardMaker;
     void save_board(std::string_view mode, const json& snapshot);
     // The same, taking over a snapshot made for the call instead of copying it.
     void save_board(std::string_view mode, json&& snapshot);
+    // The same, with the snapshot made only where it is needed (on the writer's thread for the
+    // file): the board in play hands over its state so, and a move never waits for its JSON.
+    void save_board(std::string_view mode, BoardMaker make);
     json load_board(std::string_view mode) const;
     void clear_board(std::string_view mode);
 
@@ -145,21 +166,19 @@ public:
     Signal reloaded;
 
 private:
-    // One attempt to put the document on disk; whether it is there.
-    bool _write();
-    std::string _document_text();
-    bool _replace_file(const std::string& text);
     // The damaged save's replacement: the backup's document when it holds one, else nothing
     // (and the damaged file is moved aside).
-    std::optional<json> _recover_damaged();
+    std::optional<json> _recover_damaged(SaveWriter::FileState& state);
     // The document to load from a save that parses: the backup's when the save's progress needs
     // repairs and the backup's does not, else the save's own.
-    std::optional<json> _recover_earned(SaveDocument::Parsed stored);
-    void _put_back(const std::string& backup_text);
-    // Whether the damaged save is out of the way now.
-    bool _move_damaged_aside();
+    std::optional<json> _recover_earned(SaveDocument::Parsed stored, SaveWriter::FileState& state);
+    void _put_back(const std::string& backup_text, SaveWriter::FileState& state);
+    // On the writer's thread: an answer waits, to be taken on this one.
+    void _answer_waits();
+    void _post_delivery();
+    void _take_answer();
     void _set_write_failing(bool failing);
-    // Writes the document, then tells the listeners: they always find the change on disk.
+    // Hands the document over, then tells the listeners.
     void _announce_progress();
     const json& _section(std::string_view key) const;
     json& _object(std::string_view key);
@@ -174,12 +193,16 @@ private:
     std::filesystem::path path_;
     std::filesystem::path kept_damaged_save_;
     json data_;
-    bool writes_held_ = false;        // a save is there that could not be read (or a load was cut
-                                      // short): never replace it
-    bool damaged_in_place_ = false;   // a damaged save could not be moved aside yet
-    bool backup_is_the_copy_ = false; // the save on disk is damaged and the backup is the good copy
+    SaveWriter::Boards boards_;
     bool write_failing_ = false;
-    std::size_t last_text_bytes_ = 0;
+
+    std::mutex post_mutex_;
+    Post post_;
+    // Lets a delivery posted before this service ended find it gone.
+    std::shared_ptr<SaveGame*> self_ = std::make_shared<SaveGame*>(this);
+
+    // Last, so that it ends first: what it finishes writing still finds everything above.
+    SaveWriter writer_;
 };
 
 }  // namespace tuckery

@@ -301,15 +301,18 @@ void Game::start_free(std::int64_t seed)
     start_level(0, false, "", true);
 }
 
-json Game::snapshot() const
+json Game::snapshot() const { return _snapshot_of(board_->board().saved(), _room_keys()); }
+
+json Game::_room_keys() const
 {
-    json state = board_->board().snapshot();
-    state["level_index"] = level_index_;
-    state["daily_mode"] = daily_mode_;
-    state["daily_key"] = daily_key_;
-    state["free_mode"] = free_mode_;
-    state["free_seed"] = free_seed_;
-    state["elapsed_ms"] = clock_->elapsed_ms();
+    return {{"level_index", level_index_}, {"daily_mode", daily_mode_},   {"daily_key", daily_key_},
+            {"free_mode", free_mode_},     {"free_seed", free_seed_},     {"elapsed_ms", clock_->elapsed_ms()}};
+}
+
+json Game::_snapshot_of(const Board::Saved& board, const json& room_keys)
+{
+    json state = board.snapshot();
+    state.update(room_keys);
     return state;
 }
 
@@ -364,7 +367,11 @@ void Game::save_board()
         return;
     }
     clock_->refresh();
-    save_->save_board(board_mode(), snapshot());
+    // The snapshot's JSON is made on the save's writer thread, from a copy of the board's state:
+    // the move never waits for it.
+    save_->save_board(board_mode(), [board = board_->board().saved(), keys = _room_keys()] {
+        return _snapshot_of(board, keys);
+    });
 }
 
 void Game::clear_saved_board()

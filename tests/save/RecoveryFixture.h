@@ -22,6 +22,7 @@ protected:
     // The files the game kept aside, as found in the data folder.
     std::vector<std::filesystem::path> kept_aside() const
     {
+        settle();
         std::vector<std::filesystem::path> found;
         for (const auto& entry : std::filesystem::directory_iterator(data_dir_.path())) {
             if (entry.path().filename().string().starts_with("tuckery_save.json.damaged-")) {
@@ -31,8 +32,9 @@ protected:
         return found;
     }
 
-    static std::string read_whole(const std::filesystem::path& file)
+    std::string read_whole(const std::filesystem::path& file) const
     {
+        settle();
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }

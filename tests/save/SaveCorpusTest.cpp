@@ -24,13 +24,13 @@ TEST_F(SaveCorpus, EveryFileLoadsAsAWorkingDocument)
         SCOPED_TRACE(entry.path().filename().string());
 
         SaveGame& save = start();
-        EXPECT_EQ(working_document_problem(save.data()), "");
+        EXPECT_EQ(working_document_problem(save.document()), "");
         save.set_player_name(save.player_name());
         save.complete_room("room-01", 1);
         save.complete_daily(Daily::today_key(), 42);
-        EXPECT_EQ(working_document_problem(save.data()), "");
-        const json written = save.data();
-        EXPECT_EQ(start().data(), written);
+        EXPECT_EQ(working_document_problem(save.document()), "");
+        const json written = save.document();
+        EXPECT_EQ(start().document(), written);
     }
 }
 

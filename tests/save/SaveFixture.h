@@ -89,11 +89,32 @@ protected:
         HotelEvents::reset_cache();
     }
 
-    void write_save(std::string_view text) const { data_dir_.write(SaveGame::FILE_NAME, text); }
+    // The files as they stand once the writer has finished what was handed to it.
+    void settle() const
+    {
+        if (save_) {
+            save_->flush();
+        }
+    }
 
-    bool save_exists() const { return std::filesystem::exists(data_dir_.path() / SaveGame::FILE_NAME); }
+    // Over whatever the running service still had to write.
+    void write_save(std::string_view text) const
+    {
+        settle();
+        data_dir_.write(SaveGame::FILE_NAME, text);
+    }
 
-    std::string save_text() const { return data_dir_.read(SaveGame::FILE_NAME); }
+    bool save_exists() const
+    {
+        settle();
+        return std::filesystem::exists(data_dir_.path() / SaveGame::FILE_NAME);
+    }
+
+    std::string save_text() const
+    {
+        settle();
+        return data_dir_.read(SaveGame::FILE_NAME);
+    }
 
     json save_on_disk() const { return Json::parse(save_text()).value_or(json()); }
 

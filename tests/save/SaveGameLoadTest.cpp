@@ -79,7 +79,7 @@ TEST_P(SaveGameMigration, LoadsAsVersionSevenAndRewritesOnlyOlderFiles)
     EXPECT_EQ(save.data()["version"], c.version);
     EXPECT_EQ(save.get_setting("double_tap_place"), c.double_tap_place);
     if (c.rewritten) {
-        EXPECT_EQ(save_on_disk(), save.data());
+        EXPECT_EQ(save_on_disk(), save.document());
     } else {
         EXPECT_EQ(save_text(), c.file);
     }
@@ -206,7 +206,7 @@ TEST_P(SaveGameSectionRepair, GivesEverySectionAUsableValue)
 {
     const SectionCase& c = GetParam();
     write_save(std::string(R"({"version": 7, ")") + c.member + "\": " + c.stored + "}");
-    EXPECT_EQ(start().data()[c.member], c.loaded);
+    EXPECT_EQ(start().document()[c.member], c.loaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -142,6 +142,7 @@ TEST_F(SaveGameRecovery, AFolderWhereTheSaveShouldBeIsNeverReplaced)
     data_dir_.write("tuckery_save.json/inside", "kept");
     SaveGame& save = start();
     save.complete_room("room-01", 1);
+    settle();
     EXPECT_EQ(save.rooms_completed(), 1);
     EXPECT_TRUE(save.write_failing());
     EXPECT_EQ(data_dir_.read("tuckery_save.json/inside"), "kept");
@@ -152,6 +153,7 @@ TEST_F(SaveGameRecovery, APipeWhereTheSaveShouldBeNeitherBlocksTheLoadNorIsRepla
     ASSERT_EQ(::mkfifo(save_path().c_str(), 0644), 0);
     SaveGame& save = start();
     save.set_setting("music", false);
+    settle();
     EXPECT_EQ(save.get_setting("music"), false);
     EXPECT_TRUE(save.write_failing());
     EXPECT_EQ(fs::symlink_status(save_path()).type(), fs::file_type::fifo);
@@ -169,16 +171,19 @@ TEST_F(SaveGameRecovery, ASaveWithoutReadPermissionIsNeverReplacedAndComesBackOn
                                      save.write_state_changed.connect([&] { ++flips; });
                                      const bool fresh = save.rooms_completed() == 0;
                                      save.set_setting("music", false);
+                                     save.flush();
                                      const bool held = save.write_failing() && flips == 1 &&
                                                        save.get_setting("music") == false;
                                      ::chmod(save_path().c_str(), 0644);
                                      const bool untouched = read_whole(save_path()) == GOOD_SAVE;
                                      // The next change finds the stored progress readable again.
                                      save.set_setting("sfx", false);
+                                     save.flush();
                                      const bool back = !save.write_failing() && flips == 2 &&
                                                        save.rooms_completed() == 2 &&
                                                        save.player_name() == "Bramble";
                                      save.set_setting("music", false);
+                                     save.flush();
                                      const bool written = Json::parse(read_whole(save_path()))
                                                               .value_or(json())["settings"]["music"] == false;
                                      return fresh && held && untouched && back && written;
@@ -192,12 +197,14 @@ TEST_F(SaveGameRecovery, AFullDiskIsReportedUntilAWriteSucceeds)
 {
     SaveGame& save = start();
     save.set_setting("music", false);
+    settle();
     std::vector<bool> seen;
     save.write_state_changed.connect([&] { seen.push_back(save.write_failing()); });
     {
         const FileSizeLimit full_disk(100);
         save.complete_room("room-01", 1);
         save.complete_room("room-02", 2);
+        settle();
         EXPECT_TRUE(save.write_failing());
         EXPECT_EQ(save.rooms_completed(), 2);
     }
@@ -205,6 +212,7 @@ TEST_F(SaveGameRecovery, AFullDiskIsReportedUntilAWriteSucceeds)
     EXPECT_EQ(save_on_disk()["completed_rooms"], json::array());
 
     save.set_setting("sfx", false);
+    settle();
     EXPECT_FALSE(save.write_failing());
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     EXPECT_EQ(save_on_disk()["completed_rooms"], json::array({"room-01", "room-02"}));
@@ -227,6 +235,7 @@ TEST_F(SaveGameRecovery, ADiskWithRoomForTheProgressButNotTheBoardKeepsTheProgre
         const FileSizeLimit full_disk(save_text().size() + 4000);
         save.save_board("campaign", board);
         save.complete_room("room-01", 1);
+        settle();
     }
     EXPECT_FALSE(save.write_failing());
     EXPECT_EQ(save.load_board("campaign"), board);
@@ -275,6 +284,7 @@ TEST_P(SaveGameOddTemporary, NeitherBlocksNorStopsTheWrite)
         GTEST_SKIP() << "this system cannot make one";
     }
     save.set_setting("music", false);
+    settle();
     EXPECT_FALSE(save.write_failing());
     EXPECT_EQ(save_on_disk()["settings"]["music"], false);
     EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
@@ -291,6 +301,7 @@ TEST_F(SaveGameRecovery, ALinkPlantedAtTheTemporaryPathIsNeverFollowed)
     SaveGame& save = start();
     fs::create_symlink(victim, SaveFile::temporary_for(save.path()));
     save.set_setting("music", false);
+    settle();
     EXPECT_EQ(elsewhere.read("precious.txt"), "not a save");
     EXPECT_EQ(save_on_disk()["settings"]["music"], false);
     EXPECT_FALSE(fs::is_symlink(save_path()));
@@ -305,6 +316,7 @@ TEST_F(SaveGameRecovery, ASaveThatIsALinkStaysALinkAndItsTargetIsReplaced)
     SaveGame& save = start();
     EXPECT_EQ(save.rooms_completed(), 2);
     save.complete_room("room-03", 3);
+    settle();
     ASSERT_TRUE(fs::is_symlink(save_path()));
     EXPECT_EQ(fs::read_symlink(save_path()), target);
     EXPECT_EQ(Json::parse(synced.read("dotfiles/tuckery.json")).value_or(json())["completed_rooms"].size(), 3u);
@@ -320,6 +332,7 @@ TEST_F(SaveGameRecovery, ADamagedSaveBehindALinkIsKeptBesideItsTarget)
     SaveGame& save = start();
     EXPECT_TRUE(fs::exists(synced.path() / "tuckery.json.damaged-2026-12-03-120000"));
     save.set_setting("music", false);
+    settle();
     EXPECT_TRUE(fs::is_symlink(save_path()));
     EXPECT_EQ(Json::parse(synced.read("tuckery.json")).value_or(json())["settings"]["music"], false);
 }

@@ -66,7 +66,7 @@ TEST_F(SaveGameSettings, WrittenFileUsesTabsAndSortedKeys)
     const std::string text = save_text();
     EXPECT_NE(text.find("\n\t\"achievements\""), std::string::npos);
     EXPECT_LT(text.find("\"achievements\""), text.find("\"version\""));
-    EXPECT_EQ(save_on_disk(), save.data());
+    EXPECT_EQ(save_on_disk(), save.document());
 }
 
 TEST_F(SaveGameSettings, TheServiceIsReachableWhileItLives)
@@ -144,6 +144,7 @@ TEST_F(SaveGameWrites, AFailedWriteLeavesTheOldFileAndPlayGoesOnFromMemory)
     {
         const FileSizeLimit full_disk(64);
         save.set_setting("music_volume", 0.2);
+        settle();
     }
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(save.get_setting("music_volume"), 0.2);
@@ -172,6 +173,8 @@ TEST_F(SaveGameWrites, ADataFolderThatIsAFileIsSurvived)
     SaveGame save(not_a_folder);
     save.set_setting("music", false);
     save.complete_room("room-01", 1);
+    save.flush();
+    EXPECT_TRUE(save.write_failing());
     EXPECT_EQ(save.get_setting("music"), false);
     EXPECT_EQ(save.rooms_completed(), 1);
     EXPECT_EQ(data_dir_.read("occupied"), "a file, not a folder");
@@ -184,9 +187,10 @@ TEST_F(SaveGameWrites, ADataFolderThatDoesNotExistYetIsMadeByTheFirstChangeNotBy
     EXPECT_FALSE(std::filesystem::exists(folder));
 
     save.set_setting("music", false);
+    save.flush();
     const auto written = SaveFile::read(save.path());
     ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(Json::parse(*written).value_or(json()), save.data());
+    EXPECT_EQ(Json::parse(*written).value_or(json()), save.document());
 }
 
 TEST_F(SaveGameWrites, AWriteReplacesTheFileWhole)
@@ -194,7 +198,7 @@ TEST_F(SaveGameWrites, AWriteReplacesTheFileWhole)
     write_save(std::string(5000, ' ') + R"({"version": 7, "player_name": "Long ago"})");
     SaveGame& save = start();
     save.set_player_name("Bo");
-    EXPECT_EQ(save_on_disk(), save.data());
+    EXPECT_EQ(save_on_disk(), save.document());
     EXPECT_FALSE(std::filesystem::exists(SaveFile::temporary_for(save.path())));
 }
 

@@ -27,19 +27,19 @@ protected:
     }
 };
 
-TEST_P(SaveGameSignals, OnlyTheListedOperationsAnnounceAndAlwaysAfterTheWrite)
+TEST_P(SaveGameSignals, OnlyTheListedOperationsAnnounceAndAlwaysAfterHandingTheChangeOver)
 {
     SaveGame& save = start();
     int settings = 0;
     int progress = 0;
-    // Each listener finds the whole document already on disk.
+    // Each listener finds the whole document already with the writer: on disk once it is done.
     save.settings_changed.connect([&] {
         ++settings;
-        EXPECT_EQ(save_on_disk(), save.data());
+        EXPECT_EQ(save_on_disk(), save.document());
     });
     save.progress_changed.connect([&] {
         ++progress;
-        EXPECT_EQ(save_on_disk(), save.data());
+        EXPECT_EQ(save_on_disk(), save.document());
     });
     GetParam().operation(save);
     EXPECT_EQ(settings, GetParam().settings_changed);

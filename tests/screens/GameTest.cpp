@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "../ui/Pixels.h"
+#include "support/HeldDisk.h"
 #include "collections/Guests.h"
 #include "content/Levels.h"
 #include "core/Json.h"
@@ -110,6 +111,7 @@ protected:
 
     json on_disk() const
     {
+        save->flush();
         std::ifstream file(save->path());
         std::stringstream text;
         text << file.rdbuf();
@@ -293,6 +295,27 @@ TEST_F(GameScreen, EveryMoveIsWrittenToTheSaveFileWithTheGuestCount)
     right_click(cell);
     EXPECT_EQ(Json::to_int(Json::get(saved_board("campaign"), "cells").at(std::size_t(cell.row)).at(std::size_t(cell.col))),
               Board::EMPTY);
+}
+
+TEST_F(GameScreen, AMoveIsAnsweredWhileTheDiskHoldsItsWrite)
+{
+    play(0);
+    save->flush();
+    const Cell cell = free_cell_away_from_clues();
+    testing::HeldDisk disk;
+    right_click(cell);
+    // The click has been handled, the board and its count show the guest, and the write of the
+    // move is still held at the disk.
+    EXPECT_EQ(board().cell(cell), Board::RAT);
+    EXPECT_EQ(text("guest_count"), QStringLiteral("4 / 8 guests"));
+    ASSERT_TRUE(disk.reached(1));
+    const json before = Json::parse(folder.read(SaveGame::FILE_NAME)).value_or(json());
+    const json& cells_before = Json::get(Json::get(Json::get(before, "saved_boards"), "campaign"), "cells");
+    EXPECT_EQ(Json::to_int(cells_before.at(std::size_t(cell.row)).at(std::size_t(cell.col))), Board::EMPTY);
+
+    disk.release();
+    const json cells = Json::get(saved_board("campaign"), "cells");
+    EXPECT_EQ(Json::to_int(cells.at(std::size_t(cell.row)).at(std::size_t(cell.col))), Board::RAT);
 }
 
 // The rooms' colours in words, region by region, as a screen reader says them.
@@ -951,11 +974,13 @@ TEST_F(GameScreen, ASaveThatBecomesReadableBringsBackItsBoardInsteadOfTheOneOnSc
     std::filesystem::create_directory(data_dir / SaveGame::FILE_NAME);
     play(0);
     right_click(free_cell_away_from_clues());
+    save->flush();
 
     // Once it can be read again, the next move brings its room back instead of replacing it.
     std::filesystem::remove(data_dir / SaveGame::FILE_NAME);
     later.write(SaveGame::FILE_NAME, stored);
     right_click(free_cell_away_from_clues());
+    save->flush();
     QApplication::processEvents();
     EXPECT_EQ(text("room_label"), QStringLiteral("Room 3"));
     EXPECT_EQ(board().cell(stored_cell), Board::RAT);

@@ -550,6 +550,7 @@ TEST_F(MainTest, ACalmNoticeShowsWhileProgressCannotBeSaved)
     // A file where the data folder should be: every write fails, even for root.
     data_dir = folder.write("blocked", "not a folder");
     Main& shell = start();
+    save->flush();
     ASSERT_TRUE(save->write_failing());
     ASSERT_TRUE(shell.save_notice()->isVisible());
     EXPECT_TRUE(shell.save_notice()->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -560,6 +561,7 @@ TEST_F(MainTest, ACalmNoticeShowsWhileProgressCannotBeSaved)
     std::filesystem::remove(data_dir);
     std::filesystem::create_directory(data_dir);
     save->set_setting("sfx", false);
+    save->flush();
     EXPECT_FALSE(save->write_failing());
     EXPECT_FALSE(shell.save_notice()->isVisible());
 }
@@ -568,6 +570,7 @@ TEST_F(MainTest, TheNoticeCoversNoControlOfAnyScreen)
 {
     data_dir = folder.write("blocked", "not a folder");
     Main& shell = start();
+    save->flush();
     ASSERT_TRUE(shell.save_notice()->isVisible());
     for (const QString& name : shell.screen_keys()) {
         shell.show_screen(name, false);

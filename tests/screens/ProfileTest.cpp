@@ -63,6 +63,7 @@ protected:
     // The save file as written, for what the player keeps.
     json saved_file() const
     {
+        save->flush();
         std::ifstream in(save->path());
         return Json::parse(std::string(std::istreambuf_iterator<char>(in), {})).value_or(json());
     }

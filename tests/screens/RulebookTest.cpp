@@ -87,7 +87,11 @@ protected:
         return missing;
     }
 
-    std::string save_text() const { return folder.read(SaveGame::FILE_NAME); }
+    std::string save_text() const
+    {
+        save->flush();
+        return folder.read(SaveGame::FILE_NAME);
+    }
     int scrolled() { return rules().scroll()->verticalScrollBar()->value(); }
 
     // Press on a widget of the page, move up in steps, release: a swipe through the window.

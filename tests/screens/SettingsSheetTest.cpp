@@ -143,6 +143,7 @@ protected:
     // The settings as the file on disk holds them.
     json settings_on_disk() const
     {
+        save->flush();
         std::ifstream in(folder.path() / std::string(SaveGame::FILE_NAME));
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const std::optional<json> document = Json::parse(text);
