@@ -57,20 +57,31 @@ json full_board_snapshot()
     return board.snapshot();
 }
 
-// The write the game screen makes after every move: the whole document, with a board whose
-// undo history is full, replaced on disk atomically with the previous file kept as the backup.
-void BM_SaveBoardWithFullHistory(benchmark::State& state)
+// The save the game screen makes after every move, with a board whose undo history is full: with
+// until_on_disk, the whole write (the board's JSON, the document's text, the file replaced
+// atomically with the previous one kept as the backup); else what the caller's thread spends
+// handing it to the writer.
+void save_full_boards(benchmark::State& state, bool until_on_disk)
 {
-    const BenchFolder dir("board");
+    const BenchFolder dir(until_on_disk ? "written" : "handed");
     SaveGame save(dir.path());
     Board board;
     fill_history(board);
     for (auto _ : state) {
-        save.save_board("campaign", board.snapshot());
+        save.save_board("campaign", [saved = board.saved()] { return saved.snapshot(); });
+        if (until_on_disk) {
+            save.flush();
+        }
     }
+    save.flush();
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(save.path()));
 }
-BENCHMARK(BM_SaveBoardWithFullHistory)->Unit(benchmark::kMillisecond);
+
+void BM_HandOverABoardWithFullHistory(benchmark::State& state) { save_full_boards(state, false); }
+BENCHMARK(BM_HandOverABoardWithFullHistory)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteABoardWithFullHistory(benchmark::State& state) { save_full_boards(state, true); }
+BENCHMARK(BM_WriteABoardWithFullHistory)->Unit(benchmark::kMillisecond);
 
 // The file step of that write alone: fresh temporary file, flush, backup, rename, folder flush.
 void BM_ReplaceFileOfAFullBoard(benchmark::State& state)

@@ -117,10 +117,33 @@ void Board::set_level(const json& level)
     changed.emit();
 }
 
+Board::Saved Board::saved() const
+{
+    Saved saved{level_id_, n_, cells_, auto_x_, {}};
+    saved.history.reserve(history_.size() * static_cast<std::size_t>(n_ * n_));
+    for (const Grid& grid : history_) {
+        for (const std::vector<int>& row : grid) {
+            saved.history.insert(saved.history.end(), row.begin(), row.end());
+        }
+    }
+    return saved;
+}
+
 json Board::Saved::snapshot() const
 {
+    const auto side = static_cast<std::size_t>(std::max(n, 1));
+    json::array_t grids;
+    grids.reserve(history.size() / (side * side));
+    for (std::size_t grid = 0; grid + side * side <= history.size(); grid += side * side) {
+        json::array_t rows;
+        rows.reserve(side);
+        for (std::size_t row = grid; row < grid + side * side; row += side) {
+            rows.emplace_back(json::array_t(history.data() + row, history.data() + row + side));
+        }
+        grids.emplace_back(std::move(rows));
+    }
     return {
-        {"level_id", level_id}, {"n", n}, {"cells", cells}, {"auto_x", auto_x}, {"history", history},
+        {"level_id", level_id}, {"n", n}, {"cells", cells}, {"auto_x", auto_x}, {"history", std::move(grids)},
     };
 }
 

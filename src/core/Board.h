@@ -60,7 +60,8 @@ public:
         int n = 8;
         Grid cells;
         std::vector<std::vector<bool>> auto_x;
-        std::vector<Grid> history;
+        // The undo history's grids one after another, row by row: one block, not a vector a row.
+        std::vector<int> history;
 
         json snapshot() const;
     };
@@ -71,7 +72,7 @@ public:
 
     // --- the owner's operations -------------------------------------------------------------
     void set_level(const json& level);
-    Saved saved() const { return {level_id_, n_, cells_, auto_x_, history_}; }
+    Saved saved() const;
     json snapshot() const { return saved().snapshot(); }
     bool restore_state(const json& snapshot);
     void undo();
