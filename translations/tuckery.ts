@@ -1412,6 +1412,13 @@ variety of saffron in data/guests.json</extracomment>
     </message>
 </context>
 <context>
+    <name>PageColumn</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Requirement</name>
     <message>
         <source>Always available</source>
@@ -1441,6 +1448,29 @@ variety of saffron in data/guests.json</extracomment>
     </message>
 </context>
 <context>
+    <name>Themes</name>
+    <message>
+        <source>Cream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UI</name>
     <message>
         <source>Tap = X · Double-tap or right-click = check in</source>
@@ -1448,6 +1478,44 @@ variety of saffron in data/guests.json</extracomment>
     </message>
     <message>
         <source>Tap = X · Hold or right-click = check in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuckery::ConfirmLayer</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuckery::DifficultyPicker</name>
+    <message>
+        <source>Difficulty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No timer. Rule strip always shown. Take your time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer visible. Rule strip always shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer visible. Rule strip only in the first rooms.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1698,6 +1766,17 @@ Featured guest: %2</source>
     </message>
 </context>
 <context>
+    <name>tuckery::Picker</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tuckery::Profile</name>
     <message>
         <source>First room checked in</source>
@@ -1877,6 +1956,200 @@ Featured guest: %2</source>
     </message>
 </context>
 <context>
+    <name>tuckery::SettingsSheet</name>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lobby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart room?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This clears the current board and timer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the clock visible while you solve.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the bob and placement pop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haptics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light vibration on Android.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-tap to place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap = mark · double-tap = check in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explain hints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hints say why a guest must go there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the hotel lounge loop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UI and completion chimes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taps and chimes loudness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lounge loop loudness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text size: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difficulty: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wallpaper: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long to press before checking in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear completed rooms and unlocked guests.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>›</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset progress?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This clears completed rooms and unlocked guests. Settings stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuckery::StatusLine</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tuckery::Streak</name>
     <message>
         <source>3-day · Regular</source>
@@ -1988,6 +2261,33 @@ Featured guest: %2</source>
     </message>
     <message>
         <source>Result copied to clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuckery::WallpaperPicker</name>
+    <message>
+        <source>Wallpapers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the 7-day gift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, locked: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 #include "collections/ProgressView.h"
 #include "core/Json.h"
 #include "core/Signal.h"
+#include "core/Translatable.h"
 #include "save/SaveDocument.h"
 #include "save/SaveWriter.h"
 
@@ -33,13 +34,14 @@ public:
         int rooms;                     // rooms completed needed
         int streak;                    // best daily streak needed
     };
-    // The wallpapers, in the picker's order. "gold" follows the seven-day gift alone.
+    // The wallpapers, in the picker's order. "gold" follows the seven-day gift alone. The names
+    // are English, translated where shown.
     static constexpr std::array<Theme, 5> THEMES = {{
-        {"cream", "Cream", "fbf1df", 0, 0},
-        {"sage", "Sage", "dce9df", 10, 0},
-        {"rose", "Rose", "f6dfdc", 0, 3},
-        {"dusk", "Dusk", "e4dfef", 20, 0},
-        {"gold", "Gold", "f7e7bc", 0, 0},
+        {"cream", QT_TRANSLATE_NOOP("Themes", "Cream"), "fbf1df", 0, 0},
+        {"sage", QT_TRANSLATE_NOOP("Themes", "Sage"), "dce9df", 10, 0},
+        {"rose", QT_TRANSLATE_NOOP("Themes", "Rose"), "f6dfdc", 0, 3},
+        {"dusk", QT_TRANSLATE_NOOP("Themes", "Dusk"), "e4dfef", 20, 0},
+        {"gold", QT_TRANSLATE_NOOP("Themes", "Gold"), "f7e7bc", 0, 0},
     }};
 
     // Loads from data_dir at once. The newest live instance is the running service.

@@ -24,7 +24,7 @@ ConfirmLayer::ConfirmLayer(QWidget* parent) : Overlay(parent)
     column->addWidget(title_);
     column->addWidget(body_);
 
-    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, BUTTON_H);
+    KitButton* cancel = UI::button(tr("Cancel"), false, BUTTON_H);
     action_button_ = UI::red_button(QString(), BUTTON_H);
     column->addWidget(UI::even_row(cancel, action_button_));
     connect(cancel, &KitButton::clicked, this, &ConfirmLayer::dismiss);

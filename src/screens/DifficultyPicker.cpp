@@ -11,27 +11,37 @@
 
 namespace tuckery {
 
-DifficultyPicker::DifficultyPicker(QWidget* parent) : Picker(parent, QStringLiteral("Difficulty"))
+DifficultyPicker::DifficultyPicker(QWidget* parent) : Picker(parent, tr("Difficulty"))
 {
     list_ = UI::column(cards_host(), 6);
     list_->addStretch(1);
     scroll()->setMinimumHeight(190);
 }
 
-QString DifficultyPicker::detail(const QString& id)
+namespace {
+
+const DifficultyPicker::Difficulty* difficulty_of(const QString& id)
 {
-    for (const Difficulty& difficulty : DIFFICULTIES) {
+    for (const DifficultyPicker::Difficulty& difficulty : DifficultyPicker::DIFFICULTIES) {
         if (id == QLatin1String(difficulty.id.data(), qsizetype(difficulty.id.size()))) {
-            return QString::fromUtf8(difficulty.detail.data(), qsizetype(difficulty.detail.size()));
+            return &difficulty;
         }
     }
-    return detail(QStringLiteral("normal"));
+    return nullptr;
 }
 
-QString DifficultyPicker::title_case(const QString& id)
+}  // namespace
+
+QString DifficultyPicker::detail(const QString& id)
 {
-    if (id.isEmpty()) {
-        return id;
+    const Difficulty* difficulty = difficulty_of(id);
+    return difficulty ? tr(difficulty->detail) : detail(QStringLiteral("normal"));
+}
+
+QString DifficultyPicker::name(const QString& id)
+{
+    if (const Difficulty* difficulty = difficulty_of(id)) {
+        return tr(difficulty->name);
     }
     return id.left(1).toUpper() + id.mid(1);
 }
@@ -53,10 +63,10 @@ void DifficultyPicker::_build_cards()
         const QString id = QString::fromUtf8(difficulty.id.data(), qsizetype(difficulty.id.size()));
         KitButton* card = _add_card(id == pending);
         card->setMinimumHeight(62);
-        card->setAccessibleName(title_case(id));
+        card->setAccessibleName(name(id));
         auto* column = static_cast<QVBoxLayout*>(card->layout());
         column->addStretch(1);
-        column->addWidget(UI::left_label(title_case(id), 14));
+        column->addWidget(UI::left_label(name(id), 14));
         column->addWidget(UI::left_label(detail(id), 10, Palette::MUTED));
         column->addStretch(1);
         _choose_on_press(card, [this, id] { pending_ = id.toStdString(); });

@@ -18,12 +18,13 @@ class DifficultyPicker final : public Picker {
 public:
     struct Difficulty {
         std::string_view id;
-        std::string_view detail;
+        const char* name;  // English, translated where shown
+        const char* detail;
     };
     static constexpr Difficulty DIFFICULTIES[] = {
-        {"zen", "No timer. Rule strip always shown. Take your time."},
-        {"easy", "Timer visible. Rule strip always shown."},
-        {"normal", "Timer visible. Rule strip only in the first rooms."},
+        {"zen", QT_TR_NOOP("Zen"), QT_TR_NOOP("No timer. Rule strip always shown. Take your time.")},
+        {"easy", QT_TR_NOOP("Easy"), QT_TR_NOOP("Timer visible. Rule strip always shown.")},
+        {"normal", QT_TR_NOOP("Normal"), QT_TR_NOOP("Timer visible. Rule strip only in the first rooms.")},
     };
 
     explicit DifficultyPicker(QWidget* parent);
@@ -33,8 +34,8 @@ public:
 
     // The card detail of a difficulty id; an unknown id gets the "normal" one.
     static QString detail(const QString& id);
-    // The id with its first letter in upper case.
-    static QString title_case(const QString& id);
+    // The name of a difficulty id; an unknown one is the id with its first letter in upper case.
+    static QString name(const QString& id);
 
 private:
     void _build_cards() override;

@@ -17,7 +17,7 @@ QWidget* PageColumn::top_row(const QString& title, Qt::Alignment title_alignment
     row->setContentsMargins(UI::MARGIN, 0, UI::MARGIN, 0);
     KitButton* button = UI::round_button(QStringLiteral("assets/icons/arrow-left.svg"), BACK_SIZE);
     button->setFixedSize(BACK_SIZE, BACK_SIZE);
-    button->setAccessibleName(QStringLiteral("Back"));
+    button->setAccessibleName(tr("Back"));
     row->addWidget(button);
     QLabel* heading = UI::heading(title, TITLE_SIZE);
     heading->setAlignment(title_alignment | Qt::AlignVCenter);

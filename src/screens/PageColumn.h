@@ -2,6 +2,7 @@
 // What the page screens share: a top row with a round back button and a title, over a column
 // that scrolls vertically by dragging anywhere on it, with a glide after a flick.
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -12,6 +13,8 @@ class KitButton;
 class ScrollArea;
 
 class PageColumn {
+    Q_DECLARE_TR_FUNCTIONS(PageColumn)
+
 public:
     PageColumn() = delete;
 

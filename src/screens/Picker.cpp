@@ -47,8 +47,8 @@ Picker::Picker(QWidget* parent, const QString& heading) : Overlay(parent)
     column->addWidget(UI::left_label(heading, 20, Palette::INK, true));
     scroll_ = UI::scroll_area(new QWidget);
     column->addWidget(scroll_, 1);
-    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, BUTTON_H);
-    KitButton* apply = UI::button(QStringLiteral("Apply"), true, BUTTON_H);
+    KitButton* cancel = UI::button(tr("Cancel"), false, BUTTON_H);
+    KitButton* apply = UI::button(tr("Apply"), true, BUTTON_H);
     column->addWidget(UI::even_row(cancel, apply));
     connect(cancel, &KitButton::clicked, this, &Overlay::close);
     connect(apply, &KitButton::clicked, this, [this] {

@@ -27,8 +27,11 @@ QString Requirement::of_frame(std::string_view id)
     if (Frames::is_event_frame(id)) {
         return tr("Event reward");
     }
-    const int rooms = Json::to_int(Json::get(frame, "rooms"));
-    const int streak = Json::to_int(Json::get(frame, "streak"));
+    return of_progress(Json::to_int(Json::get(frame, "rooms")), Json::to_int(Json::get(frame, "streak")));
+}
+
+QString Requirement::of_progress(int rooms, int streak)
+{
     if (rooms > 0 && streak > 0) {
         return tr("%1 rooms · %2-day streak").arg(rooms).arg(streak);
     }

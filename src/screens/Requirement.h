@@ -21,6 +21,8 @@ public:
     // The rooms to complete, the best streak to reach, or the event that gives it; empty for
     // an id that is no frame.
     static QString of_frame(std::string_view id);
+    // The rooms to complete and the best streak to reach, either of them 0 when not asked.
+    static QString of_progress(int rooms, int streak);
 };
 
 }  // namespace tuckery

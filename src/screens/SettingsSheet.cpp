@@ -127,7 +127,7 @@ std::string setting_text(const json& value)
 }
 
 // The hold row's value, as the slider moves and as a refresh finds it.
-QString hold_text(double seconds) { return QString::asprintf("%.2f s", seconds); }
+QString hold_text(double seconds) { return SettingsSheet::tr("%1 s").arg(QString::asprintf("%.2f", seconds)); }
 
 double ease_out(double t) { return 1.0 - (1.0 - t) * (1.0 - t) * (1.0 - t); }
 
@@ -152,10 +152,10 @@ void SettingsSheet::_build()
 
     auto* header = new QWidget;
     QHBoxLayout* header_row = UI::row(header, 8);
-    header_row->addWidget(UI::left_label(QStringLiteral("Settings"), 24, Palette::INK, true), 1);
+    header_row->addWidget(UI::left_label(tr("Settings"), 24, Palette::INK, true), 1);
     KitButton* cross = secondary(QStringLiteral("×"), 36, 24);
     cross->setMinimumWidth(42);
-    cross->setAccessibleName(QStringLiteral("Close settings"));
+    cross->setAccessibleName(tr("Close settings"));
     connect(cross, &KitButton::clicked, this, &SettingsSheet::_close);
     header_row->addWidget(cross);
     column->addWidget(header);
@@ -164,12 +164,12 @@ void SettingsSheet::_build()
     list_ = UI::scroll_area(rows);
     column->addWidget(list_, 1);
 
-    KitButton* restart = secondary(QStringLiteral("Restart"), 40, 14, Palette::RED);
-    KitButton* lobby = secondary(QStringLiteral("Lobby"), 40, 14);
+    KitButton* restart = secondary(tr("Restart"), 40, 14, Palette::RED);
+    KitButton* lobby = secondary(tr("Lobby"), 40, 14);
     game_actions_ = UI::even_row(restart, lobby);
     connect(restart, &KitButton::clicked, this, [this] {
-        confirm_->ask(QStringLiteral("Restart room?"), QStringLiteral("This clears the current board and timer."),
-                      QStringLiteral("Restart"), [this] { Q_EMIT restart_requested(); });
+        confirm_->ask(tr("Restart room?"), tr("This clears the current board and timer."), tr("Restart"),
+                      [this] { Q_EMIT restart_requested(); });
     });
     connect(lobby, &KitButton::clicked, this, [this] {
         hide();
@@ -177,7 +177,7 @@ void SettingsSheet::_build()
     });
     column->addWidget(game_actions_);
 
-    bottom_button_ = UI::button(QStringLiteral("Close"), true, 52);
+    bottom_button_ = UI::button(tr("Close"), true, 52);
     connect(bottom_button_, &KitButton::clicked, this, &SettingsSheet::_close);
     column->addWidget(bottom_button_);
 
@@ -203,9 +203,9 @@ QWidget* SettingsSheet::_build_list()
     Panel* patterns = UI::panel(Palette::PAPER, 14, 8);
     QHBoxLayout* pattern_row = UI::row(patterns, 8);
     pattern_row->addWidget(UI::icon(QStringLiteral("assets/icons/leaf.svg"), 18, Palette::INK));
-    pattern_row->addWidget(UI::left_label(QStringLiteral("Room patterns"), 15), 1);
+    pattern_row->addWidget(UI::left_label(tr("Room patterns"), 15), 1);
     auto* pattern_switch = new Switch;
-    pattern_switch->setAccessibleName(QStringLiteral("Room patterns"));
+    pattern_switch->setAccessibleName(tr("Room patterns"));
     pattern_row->addWidget(pattern_switch);
     toggles_.insert(QStringLiteral("patterns"), pattern_switch);
     connect(pattern_switch, &Switch::clicked, this, [](bool on) {
@@ -221,40 +221,37 @@ QWidget* SettingsSheet::_build_list()
         const char* detail;
     };
     static constexpr SwitchRow SWITCH_ROWS[] = {
-        {"show_timer", "Show timer", "Keep the clock visible while you solve."},
-        {"reduce_motion", "Reduce motion", "Stop the bob and placement pop."},
-        {"haptics", "Haptics", "Light vibration on Android."},
-        {"double_tap_place", "Double-tap to place", "Tap = mark · double-tap = check in."},
-        {"explain_hints", "Explain hints", "Hints say why a guest must go there"},
-        {"music", "Music", "Play the hotel lounge loop."},
-        {"sfx", "Sound effects", "UI and completion chimes."},
+        {"show_timer", QT_TR_NOOP("Show timer"), QT_TR_NOOP("Keep the clock visible while you solve.")},
+        {"reduce_motion", QT_TR_NOOP("Reduce motion"), QT_TR_NOOP("Stop the bob and placement pop.")},
+        {"haptics", QT_TR_NOOP("Haptics"), QT_TR_NOOP("Light vibration on Android.")},
+        {"double_tap_place", QT_TR_NOOP("Double-tap to place"), QT_TR_NOOP("Tap = mark · double-tap = check in.")},
+        {"explain_hints", QT_TR_NOOP("Explain hints"), QT_TR_NOOP("Hints say why a guest must go there")},
+        {"music", QT_TR_NOOP("Music"), QT_TR_NOOP("Play the hotel lounge loop.")},
+        {"sfx", QT_TR_NOOP("Sound effects"), QT_TR_NOOP("UI and completion chimes.")},
     };
     for (const SwitchRow& row : SWITCH_ROWS) {
-        list->addWidget(_switch_row(QString::fromLatin1(row.key), QString::fromUtf8(row.title),
-                                    QString::fromUtf8(row.detail)));
+        list->addWidget(_switch_row(QString::fromLatin1(row.key), tr(row.title), tr(row.detail)));
     }
 
     // Right under the "Sound effects" switch, the last of the rows above.
-    effects_volume_slider_ = _volume_slider("sfx_volume", QStringLiteral("Effects volume"));
-    list->addWidget(_slider_row(QStringLiteral("Effects volume"), QStringLiteral("Taps and chimes loudness."),
-                                effects_volume_slider_));
-    volume_slider_ = _volume_slider("music_volume", QStringLiteral("Music volume"));
-    list->addWidget(
-        _slider_row(QStringLiteral("Music volume"), QStringLiteral("Lounge loop loudness."), volume_slider_));
+    effects_volume_slider_ = _volume_slider("sfx_volume", tr("Effects volume"));
+    list->addWidget(_slider_row(tr("Effects volume"), tr("Taps and chimes loudness."), effects_volume_slider_));
+    volume_slider_ = _volume_slider("music_volume", tr("Music volume"));
+    list->addWidget(_slider_row(tr("Music volume"), tr("Lounge loop loudness."), volume_slider_));
 
-    text_size_button_ = secondary(QStringLiteral("Text size: Normal"), 40, 14);
+    text_size_button_ = secondary(tr("Text size: %1").arg(text_size_name(1.0)), 40, 14);
     connect(text_size_button_, &KitButton::clicked, this, &SettingsSheet::_cycle_text_size);
     list->addWidget(text_size_button_);
-    difficulty_button_ = secondary(QStringLiteral("Difficulty: Normal"), 40, 14);
+    difficulty_button_ = secondary(tr("Difficulty: %1").arg(DifficultyPicker::name(QStringLiteral("normal"))), 40, 14);
     connect(difficulty_button_, &KitButton::clicked, this, [this] { difficulty_picker_->pick(); });
     list->addWidget(difficulty_button_);
-    wallpaper_button_ = secondary(QStringLiteral("Wallpaper: Cream"), 40, 14);
+    wallpaper_button_ = secondary(tr("Wallpaper: %1").arg(WallpaperPicker::name_of(SaveGame::THEMES.front())), 40, 14);
     connect(wallpaper_button_, &KitButton::clicked, this, [this] { wallpaper_picker_->pick(); });
     list->addWidget(wallpaper_button_);
 
     hold_slider_ = new Slider;
     hold_slider_->setRange(HOLD_STEPS_MIN, HOLD_STEPS_MAX);
-    hold_slider_->set_spoken(QStringLiteral("Hold"), [](int steps) { return hold_text(snapped(steps * STEP)); });
+    hold_slider_->set_spoken(tr("Hold"), [](int steps) { return hold_text(snapped(steps * STEP)); });
     hold_value_ = UI::label(QString(), 13, Palette::INK);
     hold_value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     hold_value_->setWordWrap(false);
@@ -265,26 +262,23 @@ QWidget* SettingsSheet::_build_list()
             save->set_setting("hold_seconds", seconds);
         }
     });
-    hold_row_ = _slider_row(QStringLiteral("Hold time"), QStringLiteral("How long to press before checking in."),
-                            hold_slider_, hold_value_);
+    hold_row_ = _slider_row(tr("Hold time"), tr("How long to press before checking in."), hold_slider_, hold_value_);
     list->addWidget(hold_row_);
 
-    KitButton* how_to = secondary(QStringLiteral("How to play"), 44, 15);
+    KitButton* how_to = secondary(tr("How to play"), 44, 15);
     connect(how_to, &KitButton::clicked, this, &SettingsSheet::rules_requested);
     list->addWidget(how_to);
 
     Panel* reset = UI::panel(Palette::PAPER, 14, 8);
     QHBoxLayout* reset_row = UI::row(reset, 8);
-    reset_row->addWidget(title_block(QStringLiteral("Reset progress"),
-                                     QStringLiteral("Clear completed rooms and unlocked guests."), 14, Palette::RED),
-                         1);
-    KitButton* open_reset = secondary(QStringLiteral("›"), 34, 18);
+    reset_row->addWidget(
+        title_block(tr("Reset progress"), tr("Clear completed rooms and unlocked guests."), 14, Palette::RED), 1);
+    KitButton* open_reset = secondary(tr("›"), 34, 18);
     open_reset->setMinimumWidth(38);
-    open_reset->setAccessibleName(QStringLiteral("Reset progress"));
+    open_reset->setAccessibleName(tr("Reset progress"));
     connect(open_reset, &KitButton::clicked, this, [this] {
-        confirm_->ask(QStringLiteral("Reset progress?"),
-                      QStringLiteral("This clears completed rooms and unlocked guests. Settings stay."),
-                      QStringLiteral("Reset"), [this] { _reset(); });
+        confirm_->ask(tr("Reset progress?"), tr("This clears completed rooms and unlocked guests. Settings stay."),
+                      tr("Reset"), [this] { _reset(); });
     });
     reset_row->addWidget(open_reset, 0, Qt::AlignVCenter);
     reset_row_ = reset;
@@ -354,7 +348,7 @@ void SettingsSheet::open_sheet(const QString& mode)
     game_actions_->setVisible(game_mode_);
     reset_row_->setVisible(!game_mode_);
     reset_status_->setVisible(!game_mode_);
-    bottom_button_->setText(game_mode_ ? QStringLiteral("Resume") : QStringLiteral("Close"));
+    bottom_button_->setText(game_mode_ ? tr("Resume") : tr("Close"));
     // The sheet opens on its own list, not on a layer left over from last time.
     difficulty_picker_->close();
     wallpaper_picker_->close();
@@ -493,17 +487,14 @@ void SettingsSheet::refresh()
         slider->setValue(std::clamp(static_cast<int>(std::lround(volume / STEP)), 0, VOLUME_STEPS));
     }
     const QString difficulty = QString::fromStdString(setting_text(setting("difficulty")));
-    difficulty_button_->setText(QStringLiteral("Difficulty: %1").arg(DifficultyPicker::title_case(difficulty)));
-    text_size_button_->setText(QStringLiteral("Text size: %1").arg(text_size_name(UI::ui_scale())));
+    difficulty_button_->setText(tr("Difficulty: %1").arg(DifficultyPicker::name(difficulty)));
+    text_size_button_->setText(tr("Text size: %1").arg(text_size_name(UI::ui_scale())));
 
     const std::string theme = save ? save->theme_id() : std::string("cream");
-    QString theme_name = QStringLiteral("Cream");
-    for (const SaveGame::Theme& candidate : SaveGame::THEMES) {
-        if (candidate.id == theme) {
-            theme_name = QString::fromUtf8(candidate.name.data(), qsizetype(candidate.name.size()));
-        }
-    }
-    wallpaper_button_->setText(QStringLiteral("Wallpaper: %1").arg(theme_name));
+    const auto shown = std::find_if(SaveGame::THEMES.begin(), SaveGame::THEMES.end(),
+                                    [&theme](const SaveGame::Theme& candidate) { return candidate.id == theme; });
+    const SaveGame::Theme& chosen = shown == SaveGame::THEMES.end() ? SaveGame::THEMES.front() : *shown;
+    wallpaper_button_->setText(tr("Wallpaper: %1").arg(WallpaperPicker::name_of(chosen)));
     _update_hold_availability();
 }
 
@@ -524,12 +515,12 @@ void SettingsSheet::_update_hold_availability()
 QString SettingsSheet::text_size_name(double scale)
 {
     if (std::abs(scale - 1.0) < SCALE_TOLERANCE) {
-        return QStringLiteral("Normal");
+        return tr("Normal");
     }
     if (std::abs(scale - 1.15) < SCALE_TOLERANCE) {
-        return QStringLiteral("Large");
+        return tr("Large");
     }
-    return QStringLiteral("Extra large");
+    return tr("Extra large");
 }
 
 double SettingsSheet::next_text_size(double scale)
@@ -560,7 +551,7 @@ void SettingsSheet::_reset()
     if (auto* save = SaveGame::instance()) {
         save->reset_progress();
     }
-    reset_status_->say(QStringLiteral("Progress reset."), Palette::INK);
+    reset_status_->say(tr("Progress reset."), Palette::INK);
 }
 
 double SettingsSheet::snapped(double value) { return std::round(value / STEP) / (1.0 / STEP); }

@@ -1,10 +1,12 @@
 #include "screens/WallpaperPicker.h"
 
+#include "screens/Requirement.h"
 #include "ui/KitButton.h"
 #include "ui/Picture.h"
 #include "ui/UI.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -19,7 +21,7 @@ constexpr Color SELECTED_TEXT = Palette::GOLD.darkened(0.55);
 
 }  // namespace
 
-WallpaperPicker::WallpaperPicker(QWidget* parent) : Picker(parent, QStringLiteral("Wallpapers"))
+WallpaperPicker::WallpaperPicker(QWidget* parent) : Picker(parent, tr("Wallpapers"))
 {
     auto* holder = UI::column(cards_host(), 0);
     auto* grid_host = new QWidget;
@@ -30,21 +32,14 @@ WallpaperPicker::WallpaperPicker(QWidget* parent) : Picker(parent, QStringLitera
     holder->addStretch(1);
 }
 
+QString WallpaperPicker::name_of(const SaveGame::Theme& theme)
+{
+    return QCoreApplication::translate("Themes", std::string(theme.name).c_str());
+}
+
 QString WallpaperPicker::requirement(const SaveGame::Theme& theme)
 {
-    if (theme.name == "Gold") {
-        return QStringLiteral("Open the 7-day gift");
-    }
-    if (theme.rooms > 0 && theme.streak > 0) {
-        return QStringLiteral("%1 rooms · %2-day streak").arg(theme.rooms).arg(theme.streak);
-    }
-    if (theme.rooms > 0) {
-        return QStringLiteral("Complete %1 rooms").arg(theme.rooms);
-    }
-    if (theme.streak > 0) {
-        return QStringLiteral("%1-day best streak").arg(theme.streak);
-    }
-    return QStringLiteral("Always available");
+    return theme.id == "gold" ? tr("Open the 7-day gift") : Requirement::of_progress(theme.rooms, theme.streak);
 }
 
 void WallpaperPicker::pick()
@@ -66,7 +61,7 @@ void WallpaperPicker::_build_cards()
     int at = 0;
     for (const SaveGame::Theme& theme : SaveGame::THEMES) {
         const QString id = QString::fromUtf8(theme.id.data(), qsizetype(theme.id.size()));
-        const QString name = QString::fromUtf8(theme.name.data(), qsizetype(theme.name.size()));
+        const QString name = name_of(theme);
         const bool marked = id == pending_;
         const bool unlocked = save ? save->is_theme_unlocked(theme.id) : theme.id == "cream";
         KitButton* card = _add_card(marked);
@@ -80,13 +75,10 @@ void WallpaperPicker::_build_cards()
         QLabel* title = UI::left_label(name, 11);
         title->setWordWrap(false);
         card->layout()->addWidget(title);
-        const QString state = marked ? QStringLiteral("Selected")
-                              : unlocked ? QStringLiteral("Unlocked")
-                                         : requirement(theme);
+        const QString state = marked ? tr("Selected") : unlocked ? tr("Unlocked") : requirement(theme);
         const Color state_color = marked ? SELECTED_TEXT : unlocked ? Palette::MUTED : Palette::RED;
         card->layout()->addWidget(UI::left_label(state, 9, state_color));
-        card->setAccessibleName(unlocked ? QStringLiteral("%1, %2").arg(name, state)
-                                         : QStringLiteral("%1, locked: %2").arg(name, state));
+        card->setAccessibleName(unlocked ? tr("%1, %2").arg(name, state) : tr("%1, locked: %2").arg(name, state));
         if (!unlocked) {
             UI::set_opacity(card, LOCKED_OPACITY);
         } else {

@@ -25,6 +25,8 @@ public:
     // Opens on the chosen wallpaper.
     void pick();
 
+    // A wallpaper's name, in the player's language.
+    static QString name_of(const SaveGame::Theme& theme);
     // What a locked wallpaper card says it needs.
     static QString requirement(const SaveGame::Theme& theme);
 

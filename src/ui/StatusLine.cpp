@@ -30,7 +30,7 @@ StatusLine::StatusLine(const QString& text, Kind kind, QWidget* parent) : Label(
     install_accessible<StatusLine, StatusLineAccessible>();
     // A label with a name of its own keeps quiet when its text changes; readers get the text
     // from the interface above, and hear of it only when _announce says so.
-    setAccessibleName(kind == Kind::Status ? QStringLiteral("Status") : QStringLiteral("Readout"));
+    setAccessibleName(kind == Kind::Status ? tr("Status") : tr("Readout"));
 }
 
 void StatusLine::say(const QString& text, const Color& color)

@@ -1,6 +1,9 @@
 #include "Samples.h"
 #include "SheetSample.h"
 
+#include "screens/DifficultyPicker.h"
+#include "screens/SettingsSheet.h"
+#include "screens/WallpaperPicker.h"
 #include "ui/MiniDiagram.h"
 #include "ui/RatPortrait.h"
 
@@ -82,12 +85,12 @@ const std::vector<Sample>& samples()
         {"streak-fresh", "the streak screen of a fresh save", [] { return profile_sample("streak", "fresh"); }},
         {"streak-midweek", "the streak screen mid-week with times, the gift to claim", [] { return profile_sample("streak", "midweek"); }},
         {"sheet-home", "the settings sheet over the lobby", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home"); }},
-        {"sheet-home-end", "the settings sheet scrolled to its last rows", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", "", true); }},
+        {"sheet-home-end", "the settings sheet scrolled to its last rows", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", {}, true); }},
         {"sheet-game", "the settings sheet over the game screen", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "game"); }},
-        {"sheet-difficulty", "the settings sheet's difficulty picker", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", "Difficulty: Normal"); }},
-        {"sheet-wallpaper", "the settings sheet's wallpaper picker", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", "Wallpaper: Cream"); }},
-        {"sheet-reset", "the settings sheet's reset confirm", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", "›", true); }},
-        {"sheet-restart", "the settings sheet's restart confirm", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "game", "Restart"); }},
+        {"sheet-difficulty", "the settings sheet's difficulty picker", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", [](SettingsSheet& s) { s.difficulty_picker()->pick(); }); }},
+        {"sheet-wallpaper", "the settings sheet's wallpaper picker", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", [](SettingsSheet& s) { s.wallpaper_picker()->pick(); }); }},
+        {"sheet-reset", "the settings sheet's reset confirm", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "home", [](SettingsSheet& s) { press(s, "›"); }, true); }},
+        {"sheet-restart", "the settings sheet's restart confirm", [] { return shell_sample("home"); }, [](QWidget* w) { open_sheet_sample(w, "game", [](SettingsSheet& s) { press(s, "Restart"); }); }},
         {"sheet-rising", "the settings sheet a third of the way through its rise", [] { return shell_sample("home"); }, rising_sheet_sample},
     };
     return all;

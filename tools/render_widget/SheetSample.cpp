@@ -11,7 +11,18 @@
 
 namespace tuckery::render {
 
-void open_sheet_sample(QWidget* widget, const char* mode, const char* press, bool to_end)
+void press(SettingsSheet& sheet, const char* english)
+{
+    const QString text = SettingsSheet::tr(english);
+    for (KitButton* button : sheet.findChildren<KitButton*>()) {
+        if (button->text() == text && button->isVisibleTo(&sheet)) {
+            button->click();
+            return;
+        }
+    }
+}
+
+void open_sheet_sample(QWidget* widget, const char* mode, const std::function<void(SettingsSheet&)>& then, bool to_end)
 {
     auto* shell = qobject_cast<Main*>(widget);
     if (!shell) {
@@ -27,14 +38,8 @@ void open_sheet_sample(QWidget* widget, const char* mode, const char* press, boo
     if (to_end) {
         sheet->list()->verticalScrollBar()->setValue(sheet->list()->verticalScrollBar()->maximum());
     }
-    const QString text = QString::fromUtf8(press);
-    if (!text.isEmpty()) {
-        for (KitButton* button : sheet->findChildren<KitButton*>()) {
-            if (button->text() == text && button->isVisibleTo(sheet)) {
-                button->click();
-                break;
-            }
-        }
+    if (then) {
+        then(*sheet);
     }
     // The frames of the rise and the fades, at once.
     for (int frame = 0; frame < 4; ++frame) {
