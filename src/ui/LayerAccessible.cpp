@@ -12,6 +12,13 @@ LayerAccessible::LayerAccessible(Overlay* layer) : QAccessibleWidget(layer, QAcc
 
 void LayerAccessible::install() { install_accessible<Overlay, LayerAccessible>(); }
 
+QAccessible::State LayerAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.modal = true;
+    return state;
+}
+
 QString LayerAccessible::text(QAccessible::Text t) const
 {
     const QString own = QAccessibleWidget::text(t);

@@ -17,6 +17,8 @@ public:
     static void install();
 
     QString text(QAccessible::Text t) const override;
+    // Modal: its scrim takes every press and its panel the keys.
+    QAccessible::State state() const override;
 };
 
 }  // namespace tuckery

@@ -398,6 +398,7 @@ def check_all(reader, window, at):
     # A solved room: the win overlay is a dialog titled with the result.
     overlay = solve(reader, at)
     assert overlay.name == "Everyone checked in!", f"the win overlay is named {overlay.name!r}"
+    assert overlay.getState().contains(at.STATE_MODAL), "the win overlay is not modal"
     check_focus_names_a_control(reader, at, "win overlay")
     check_controls(reader, at, "win overlay", overlay)
     cells_before = [cell.name for cell in board_cells(reader, at).values()]

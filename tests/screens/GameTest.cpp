@@ -415,6 +415,7 @@ TEST_F(GameScreen, TheWinOverlayIsADialogNamedByItsTitle)
     OneShot::fire_all();
     QAccessibleInterface* overlay = QAccessible::queryAccessibleInterface(game().overlay());
     EXPECT_EQ(overlay->role(), QAccessible::Dialog);
+    EXPECT_TRUE(overlay->state().modal);
     EXPECT_EQ(overlay->text(QAccessible::Name), QStringLiteral("Everyone checked in!"));
 }
 
