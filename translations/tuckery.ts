@@ -1520,6 +1520,123 @@ variety of saffron in data/guests.json</extracomment>
     </message>
 </context>
 <context>
+    <name>tuckery::Game</name>
+    <message>
+        <source>1 per room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row &amp; col</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No touching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rooms yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free room %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gold rings are already in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That room&apos;s taken — undo or try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyone checked in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n day(s) · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replay · %n day(s) · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily room complete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to lobby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free room complete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No progress saved · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyone checked in!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crumb found a guest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyone is already checked in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %n guests</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One guest per room, row and column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tuckery::GuestBook</name>
     <message>
         <source>Tap a guest to read their card.</source>
@@ -2288,6 +2405,25 @@ Featured guest: %2</source>
     </message>
     <message>
         <source>%1, locked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuckery::WinPanel</name>
+    <message>
+        <source>Sweet dreams, little guests.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New guest: %1 the %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

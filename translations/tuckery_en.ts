@@ -12,6 +12,30 @@
     </message>
 </context>
 <context>
+    <name>tuckery::Game</name>
+    <message numerus="yes">
+        <source>Streak: %n day(s) · %1</source>
+        <translation>
+            <numerusform>Streak: %n day · %1</numerusform>
+            <numerusform>Streak: %n days · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replay · %n day(s) · %1</source>
+        <translation>
+            <numerusform>Replay · %n day · %1</numerusform>
+            <numerusform>Replay · %n days · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %n guests</source>
+        <translation type="unfinished">
+            <numerusform>%1 / %n guests</numerusform>
+            <numerusform>%1 / %n guests</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tuckery::GuestBook</name>
     <message numerus="yes">
         <source>%1 · %n visit(s)</source>

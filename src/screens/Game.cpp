@@ -14,6 +14,7 @@
 #include "ui/MiniDiagram.h"
 #include "ui/OneShot.h"
 #include "ui/Panel.h"
+#include "ui/ShippedText.h"
 #include "ui/SoundEffects.h"
 #include "ui/UI.h"
 
@@ -56,9 +57,9 @@ struct RuleChip {
     const char* diagram;
 };
 constexpr std::array<RuleChip, 3> RULE_CHIPS = {{
-    {"1 per room", "region"},
-    {"Row & col", "row"},
-    {"No touching", "touch"},
+    {QT_TRANSLATE_NOOP("tuckery::Game", "1 per room"), "region"},
+    {QT_TRANSLATE_NOOP("tuckery::Game", "Row & col"), "row"},
+    {QT_TRANSLATE_NOOP("tuckery::Game", "No touching"), "touch"},
 }};
 
 // Flags of a stored snapshot: true/false, or a number that is not zero.
@@ -83,7 +84,7 @@ std::string difficulty(const SaveGame* save)
 
 Panel* rule_chip(const RuleChip& rule)
 {
-    const QString caption = QString::fromLatin1(rule.caption);
+    const QString caption = Game::tr(rule.caption);
     Panel* chip = UI::panel(Palette::PAPER, 12, 5);
     chip->setMinimumSize(RULE_CHIP_W, RULE_CHIP_H);
     chip->setAccessibleName(caption);
@@ -156,15 +157,15 @@ void Game::_build()
     column->addWidget(board_, 1);
     UI::set_entry_focus(this, board_);  // the keys play from the moment the screen shows
 
-    status_label_ = UI::status_line(QString::fromLatin1(DEFAULT_STATUS), STATUS_SIZE, Palette::MUTED);
+    status_label_ = UI::status_line(tr(DEFAULT_STATUS), STATUS_SIZE, Palette::MUTED);
     status_label_->setObjectName(QStringLiteral("status_label"));
     status_label_->setMinimumHeight(STATUS_MIN_H);
     column->addWidget(status_label_);
 
     auto* actions = new QWidget;
     QHBoxLayout* action_row = UI::row(actions, UI::GAP);
-    undo_button_ = named(UI::button(QStringLiteral("Undo"), false, ACTION_H), QStringLiteral("Undo"));
-    hint_button_ = named(UI::button(QStringLiteral("Hint"), true, ACTION_H), QStringLiteral("Hint"));
+    undo_button_ = named(UI::button(tr("Undo"), false, ACTION_H), tr("Undo"));
+    hint_button_ = named(UI::button(tr("Hint"), true, ACTION_H), tr("Hint"));
     for (KitButton* button : {undo_button_, hint_button_}) {
         UI::set_font_size(button, ACTION_FONT);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -187,14 +188,14 @@ QWidget* Game::_build_top_bar()
     bar->setFixedHeight(TOP_BAR_H);
     QHBoxLayout* row = UI::row(bar, 8);
 
-    KitButton* back = named(UI::round_button(QStringLiteral("assets/icons/arrow-left.svg"), ROUND_BUTTON), QStringLiteral("Back"));
+    KitButton* back = named(UI::round_button(QStringLiteral("assets/icons/arrow-left.svg"), ROUND_BUTTON), tr("Back"));
     back->setFixedSize(ROUND_BUTTON, ROUND_BUTTON);
     connect(back, &QPushButton::clicked, this, [this] { _back(); });
     row->addWidget(back);
 
     auto* middle = new QWidget;
     QVBoxLayout* lines = UI::column(middle, 0);
-    room_label_ = UI::label(QStringLiteral("Room 1"), ROOM_LABEL_SIZE);
+    room_label_ = UI::label(tr("Room %1").arg(1), ROOM_LABEL_SIZE);
     room_label_->setObjectName(QStringLiteral("room_label"));
     room_label_->setWordWrap(false);
     lines->addWidget(room_label_);
@@ -213,7 +214,7 @@ QWidget* Game::_build_top_bar()
     lines->addWidget(counts);
     row->addWidget(middle, 1);
 
-    KitButton* settings = named(UI::round_button(QStringLiteral("assets/icons/settings.svg"), ROUND_BUTTON), QStringLiteral("Settings"));
+    KitButton* settings = named(UI::round_button(QStringLiteral("assets/icons/settings.svg"), ROUND_BUTTON), tr("Settings"));
     settings->setFixedSize(ROUND_BUTTON, ROUND_BUTTON);
     connect(settings, &QPushButton::clicked, this, [this] { Q_EMIT settings_pressed(); });
     row->addWidget(settings);
@@ -240,7 +241,7 @@ void Game::start_level(int index, bool daily, const std::string& key, bool free)
         levels_free_ = false;
     }
     if (levels_.empty()) {
-        _set_status(QStringLiteral("No rooms yet."), Palette::RED);
+        _set_status(tr("No rooms yet."), Palette::RED);
         return;
     }
     free_mode_ = free;
@@ -256,9 +257,9 @@ void Game::start_level(int index, bool daily, const std::string& key, bool free)
     board_sounds_->quietly([&] { board_->board().set_level(room); });
 
     const int number = level_index_ + 1;
-    room_label_->setText(daily_mode_  ? QStringLiteral("Daily room")
-                         : free_mode_ ? QStringLiteral("Free room %1").arg(number)
-                                      : QStringLiteral("Room %1").arg(number));
+    room_label_->setText(daily_mode_  ? tr("Daily room")
+                         : free_mode_ ? tr("Free room %1").arg(number)
+                                      : tr("Room %1").arg(number));
 
     _clear_win();
     win_->hide_new_guest();
@@ -269,7 +270,7 @@ void Game::start_level(int index, bool daily, const std::string& key, bool free)
 
     const json& clues = Json::get(room, "clues");
     const bool has_clues = clues.is_array() && !clues.empty();
-    _set_status(has_clues ? QStringLiteral("Gold rings are already in.") : QString::fromLatin1(DEFAULT_STATUS), Palette::MUTED);
+    _set_status(has_clues ? tr("Gold rings are already in.") : tr(DEFAULT_STATUS), Palette::MUTED);
 
     _rebuild_legend();
     _mark_legend();
@@ -409,7 +410,7 @@ void Game::_on_changed()
     if (win_shown_) {
         return;
     }
-    _set_status(QString::fromLatin1(DEFAULT_STATUS), Palette::MUTED);
+    _set_status(tr(DEFAULT_STATUS), Palette::MUTED);
     _refresh_count();
     _mark_legend();
     save_board();
@@ -417,7 +418,7 @@ void Game::_on_changed()
 
 void Game::_on_mistake()
 {
-    _set_status(QStringLiteral("That room's taken — undo or try again."), Palette::RED);
+    _set_status(tr("That room's taken — undo or try again."), Palette::RED);
 }
 
 void Game::_on_solved()
@@ -433,7 +434,7 @@ void Game::_on_solved()
     const bool last_campaign_room = !daily_mode_ && !free_mode_ && level_index_ + 1 == static_cast<int>(levels_.size());
     SoundEffects::play(last_campaign_room ? SoundEffects::Effect::CampaignFinished : SoundEffects::Effect::RoomSolved);
     clear_saved_board();
-    _set_status(QStringLiteral("Everyone checked in."), Palette::INK);
+    _set_status(tr("Everyone checked in."), Palette::INK);
     _mark_legend();
 
     win_->hide_new_guest();
@@ -444,18 +445,14 @@ void Game::_on_solved()
         const bool extended = save_ && save_->complete_daily(daily_key_, static_cast<int>(elapsed / 1000));
         _story_visit(number);
         const int streak = save_ ? save_->daily_streak() : 0;
-        const QString streak_text = QStringLiteral("%1 %2").arg(streak).arg(streak == 1 ? QStringLiteral("day") : QStringLiteral("days"));
         // The time shows on the solve that counts as on a replay, as every other win shows it.
-        win_->set_result(QStringLiteral("Daily room complete!"),
-                         (extended ? QStringLiteral("Streak: ") : QStringLiteral("Replay · ")) + streak_text +
-                             QStringLiteral(" · ") + clock,
-                         QStringLiteral("Back to lobby"));
+        const QString detail =
+            extended ? tr("Streak: %n day(s) · %1", nullptr, streak) : tr("Replay · %n day(s) · %1", nullptr, streak);
+        win_->set_result(tr("Daily room complete!"), detail.arg(clock), tr("Back to lobby"));
     } else if (free_mode_) {
-        win_->set_result(QStringLiteral("Free room complete!"), QStringLiteral("No progress saved · %1").arg(clock),
-                         QStringLiteral("Next room"));
+        win_->set_result(tr("Free room complete!"), tr("No progress saved · %1").arg(clock), tr("Next room"));
     } else {
-        win_->set_result(QStringLiteral("Everyone checked in!"), QStringLiteral("Room %1 · %2").arg(number).arg(clock),
-                         QStringLiteral("Next room"));
+        win_->set_result(tr("Everyone checked in!"), tr("Room %1 · %2").arg(number).arg(clock), tr("Next room"));
         const std::string unlocked = save_ ? save_->complete_room(current_level_id_, number) : std::string();
         json guest = _story_visit(number);
         if (!unlocked.empty()) {
@@ -521,7 +518,7 @@ void Game::_hint()
     if (explained || placed) {
         SoundEffects::play(SoundEffects::Effect::Hint);
     }
-    const QString plain = placed ? QStringLiteral("Crumb found a guest.") : QStringLiteral("Everyone is already checked in.");
+    const QString plain = placed ? tr("Crumb found a guest.") : tr("Everyone is already checked in.");
     _set_status(explained.value_or(plain), Palette::MUTED);
 }
 
@@ -586,7 +583,7 @@ void Game::_set_status(const QString& text, const Color& color)
 void Game::_refresh_count()
 {
     const Board& board = board_->board();
-    const QString text = QStringLiteral("%1 / %2 guests").arg(Rules::count_rats(board.cells())).arg(board.n());
+    const QString text = tr("%1 / %n guests", nullptr, board.n()).arg(Rules::count_rats(board.cells()));
     if (guest_count_->text() != text) {
         guest_count_->setText(text);
     }
@@ -609,10 +606,10 @@ void Game::_rebuild_legend()
     const std::map<int, QImage>& textures = board_->region_textures();
     for (std::size_t label = 0; label < rats.size(); ++label) {
         const json guest = Guests::by_id(rats[label]);
-        const std::string name = Json::to_text(Json::get(guest, "name"));
+        const QString name = ShippedText::of(ShippedText::GUESTS, guest, "name", QString::fromStdString(rats[label]));
         const auto texture = textures.find(static_cast<int>(label));
         legend_[label]->set_region(static_cast<int>(label), texture != textures.end() ? texture->second : QImage(),
-                                   QString::fromStdString(name.empty() ? rats[label] : name));
+                                   name);
     }
 }
 

@@ -34,7 +34,8 @@ class Game : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr const char* DEFAULT_STATUS = "One guest per room, row and column.";
+    // English, translated where shown.
+    static constexpr const char* DEFAULT_STATUS = QT_TR_NOOP("One guest per room, row and column.");
     // The pause between the solving move and the win overlay, so the last rat is seen landing.
     static constexpr int WIN_DELAY_MS = 450;
     static constexpr int FREE_ROOMS = 30;

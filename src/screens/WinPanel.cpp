@@ -6,6 +6,7 @@
 #include "ui/Panel.h"
 #include "ui/Picture.h"
 #include "ui/RatPortrait.h"
+#include "ui/ShippedText.h"
 #include "ui/UI.h"
 
 #include <QBoxLayout>
@@ -34,7 +35,7 @@ constexpr int GUEST_BOOK_FONT = 15;
 
 constexpr const char* MASCOT_HEAD = "art/crumb_head.png";
 
-QString text_of(const json& value) { return QString::fromStdString(Json::to_text(value)); }
+QString text_of(const json& guest, const char* key) { return ShippedText::of(ShippedText::GUESTS, guest, key); }
 
 }  // namespace
 
@@ -68,7 +69,7 @@ WinPanel::WinPanel(QWidget* host, int side_margin)
     detail_ = UI::label(QString(), DETAIL_SIZE, Palette::MUTED);
     detail_->setObjectName(QStringLiteral("win_detail"));
     column->addWidget(detail_);
-    column->addWidget(UI::label(QStringLiteral("Sweet dreams, little guests."), LINE_SIZE, Palette::MUTED));
+    column->addWidget(UI::label(tr("Sweet dreams, little guests."), LINE_SIZE, Palette::MUTED));
 
     new_guest_row_ = new QWidget;
     new_guest_row_->setObjectName(QStringLiteral("new_guest_row"));
@@ -91,15 +92,15 @@ WinPanel::WinPanel(QWidget* host, int side_margin)
     column->addWidget(story_label_);
 
     column->addSpacing(4);
-    next_ = UI::button(QStringLiteral("Next room"), true, NEXT_H);
+    next_ = UI::button(tr("Next room"), true, NEXT_H);
     next_->setObjectName(QStringLiteral("win_next"));
     next_->setAccessibleName(next_->text());
     UI::set_font_size(next_, NEXT_FONT);
     connect(next_, &QPushButton::clicked, this, &WinPanel::next_pressed);
     column->addWidget(next_);
 
-    KitButton* guest_book = UI::button(QStringLiteral("Guest Book"), false, GUEST_BOOK_H);
-    guest_book->setAccessibleName(QStringLiteral("Guest Book"));
+    KitButton* guest_book = UI::button(tr("Guest Book"), false, GUEST_BOOK_H);
+    guest_book->setAccessibleName(guest_book->text());
     UI::set_font_size(guest_book, GUEST_BOOK_FONT);
     connect(guest_book, &QPushButton::clicked, this, &WinPanel::guest_book_pressed);
     column->addWidget(guest_book);
@@ -115,13 +116,12 @@ void WinPanel::set_result(const QString& title, const QString& detail, const QSt
 
 void WinPanel::show_new_guest(const json& guest, const std::string& id)
 {
-    new_guest_label_->setText(
-        QStringLiteral("New guest: %1 the %2").arg(text_of(Json::get(guest, "name")), text_of(Json::get(guest, "role"))));
+    new_guest_label_->setText(tr("New guest: %1 the %2").arg(text_of(guest, "name"), text_of(guest, "role")));
     new_guest_thumb_->set_path(Guests::portrait(id, "thumbs"));
     new_guest_row_->show();
     const json& stories = Json::get(guest, "stories");
     if (stories.is_array() && !stories.empty()) {
-        story_label_->setText(text_of(stories[0]));
+        story_label_->setText(ShippedText::translated(ShippedText::GUESTS, Json::to_text(stories[0])));
         story_label_->show();
     }
 }

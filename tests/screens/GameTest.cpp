@@ -31,7 +31,7 @@ namespace {
 const QString HOME = QStringLiteral("home");
 const QString GAME = QStringLiteral("game");
 const QString TODAY = QStringLiteral("2026-12-30");
-const QString DEFAULT_STATUS = QString::fromLatin1(Game::DEFAULT_STATUS);
+const QString DEFAULT_STATUS = QStringLiteral("One guest per room, row and column.");
 
 class GameScreen : public testing::ShellFixture {
 protected:
