@@ -268,9 +268,12 @@ void Main::_choose_wallpaper()
     const std::shared_ptr<const ResourceStore::Backend> store = ResourceStore::backend();
     wallpaper_decoding_ = std::async(std::launch::async, [store, file = path.toStdString()] {
         const ResourceStore::Read read = store->read(file);
-        return read.status == ResourceStore::Status::Ok
-                   ? QImage::fromData(reinterpret_cast<const uchar*>(read.bytes.data()), int(read.bytes.size()))
-                   : QImage();
+        if (read.status != ResourceStore::Status::Ok) {
+            return QImage();
+        }
+        const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(read.bytes.data()), int(read.bytes.size()));
+        // In the form the painter scales fastest, converted here rather than at the first paint.
+        return image.convertedTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     });
     backdrop_ = QPixmap();
     update();

@@ -21,6 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t BUDGET_BYTES = 8'000'000;
+constexpr std::array<const char*, 5> WALLPAPERS = {"cream", "sage", "rose", "dusk", "gold"};
+
+std::string wallpaper_path(const char* id) { return std::string("assets/backgrounds/") + id + ".png"; }
 
 struct Size {
     std::uint32_t width = 0;
@@ -86,8 +89,8 @@ std::vector<Picture> shipped_pictures()
         {"art/crumb_head.png", {192, 192}},
         {"art/guests/cards/crumb.png", {360, 360}},
     };
-    for (const char* wallpaper : {"cream", "sage", "rose", "dusk", "gold"}) {
-        pictures.push_back({std::string("assets/backgrounds/") + wallpaper + ".png", {1080, 1920}});
+    for (const char* wallpaper : WALLPAPERS) {
+        pictures.push_back({wallpaper_path(wallpaper), {1080, 1920}});
     }
     for (const std::string& id : Guests::ids()) {
         pictures.push_back({"art/guests/heads/" + id + ".png", {192, 192}});
@@ -116,6 +119,18 @@ protected:
 
     ScopedResourceStore store_{testing::source_dir()};
 };
+
+// The first frame waits for its wallpaper: a palette leaves a third of the data to inflate.
+TEST_F(ShippedArt, StoresEveryWallpaperWithAPalette)
+{
+    constexpr std::size_t COLOUR_TYPE_AT = 25;  // in the image header, after the size and bit depth
+    constexpr char PALETTE = 3;
+    for (const char* wallpaper : WALLPAPERS) {
+        const std::string bytes = head_bytes(testing::source_dir() / wallpaper_path(wallpaper), COLOUR_TYPE_AT + 1);
+        ASSERT_EQ(bytes.size(), COLOUR_TYPE_AT + 1) << wallpaper;
+        EXPECT_EQ(bytes[COLOUR_TYPE_AT], PALETTE) << wallpaper;
+    }
+}
 
 TEST_F(ShippedArt, DrawsEveryPictureTheGameShowsAsAPngAtLeastTwiceItsShownSize)
 {

@@ -11,8 +11,10 @@
 #include "core/ResourceStore.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QImageWriter>
+#include <QList>
 #include <QPainter>
 
 #include <filesystem>
@@ -43,6 +45,33 @@ bool save_png(const QImage& image, const std::string& path)
     }
     std::cout << "wrote " << path << "\n";
     return true;
+}
+
+// A picture of few colours as an indexed one of exactly those colours: the same pixels, and a
+// third of the data for the game to inflate as it starts. One of more colours stays as it is.
+QImage with_palette(const QImage& image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, uchar> index;
+    QList<QRgb> colours;
+    QImage indexed(pixels.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        uchar* to = indexed.scanLine(y);
+        for (int x = 0; x < pixels.width(); ++x) {
+            auto found = index.constFind(from[x]);
+            if (found == index.constEnd()) {
+                if (colours.size() == 256) {
+                    return image;
+                }
+                found = index.insert(from[x], static_cast<uchar>(colours.size()));
+                colours.append(from[x]);
+            }
+            to[x] = *found;
+        }
+    }
+    indexed.setColorTable(colours);
+    return indexed;
 }
 
 QImage canvas(int width, int height)
@@ -114,7 +143,8 @@ int main(int argc, char** argv)
     }
 
     for (const Wallpaper& wallpaper : WallpaperPainter::wallpapers()) {
-        ok &= save_png(WallpaperPainter(wallpaper).paint(1080, 1920), "assets/backgrounds/" + wallpaper.id + ".png");
+        ok &= save_png(with_palette(WallpaperPainter(wallpaper).paint(1080, 1920)),
+                       "assets/backgrounds/" + wallpaper.id + ".png");
     }
 
     std::vector<RatLook> cast{crumb};
