@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, clash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ruled out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3 room, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow keys move, Space marks a cross, Enter checks a guest in or out, Delete clears, Ctrl+Z undoes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Daily</name>
     <message>
         <source>MON</source>
@@ -92,6 +171,38 @@
     </message>
     <message>
         <source>This cross can&apos;t stay where it is: a guest needs this tile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 rooms</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2069,6 +2180,127 @@ Featured guest: %2</source>
     </message>
     <message>
         <source>Profile updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuckery::Rulebook</name>
+    <message>
+        <source>One guest per room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each coloured room holds exactly one rat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One guest per floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row holds exactly one rat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One guest per corridor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each column holds exactly one rat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No shared walls or corners</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rats cannot touch, not even diagonally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crumb the innkeeper runs a cosy little hotel for travelling rats, and tonight you are helping at the front desk. Every guest wants a room of their own, well away from the neighbours, and it is up to you to find everyone a bed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody minds a change of plan, so undo any move as often as you like. When you are stuck, ask Crumb for a hint and a guest is shown to the right room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One guest is already checked in, wearing a gold ring. Can you find rooms for the other four?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin with the smallest room, or the one with the fewest open cells: its guest has the fewest places to go. When every open cell of a room lies on one floor, that room&apos;s guest takes that floor, so cross off the rest of the floor. Every puzzle has exactly one answer, and you can always reach it by reasoning, without a single guess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why may the rats not touch?
+Rats are friendly by day, but at night every guest wants to sleep without a neighbour&apos;s whiskers tickling through the wall. Even a shared corner is too close for a light sleeper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What do the gold rings mean?
+Those guests arrived early and are already settled in. They belong to the puzzle and cannot be moved, so plan around them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyone checked in. Nicely done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap or left-click an empty cell to mark it with an X: no guest sleeps there. Tap an X or a guest to clear it again. Double-tap or right-click to check a guest in. Guests with a gold ring are already checked in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap or left-click an empty cell to mark it with an X: no guest sleeps there. Tap an X or a guest to clear it again. Hold or right-click to check a guest in. Guests with a gold ring are already checked in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to the Rat Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The four house rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try a tiny room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiny practice room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Housekeeping tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crumb tapped the right room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyone is already checked in.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

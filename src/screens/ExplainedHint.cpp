@@ -33,8 +33,8 @@ QString listed(const QStringList& items)
     if (items.size() < 2) {
         return items.value(0);
     }
-    return QStringList(items.begin(), items.end() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           items.back();
+    const QString head = QStringList(items.begin(), items.end() - 1).join(ExplainedHint::tr(", "));
+    return ExplainedHint::tr("%1 and %2").arg(head, items.back());
 }
 
 // Rows and columns by number from 1, rooms by their colour: "row 3", "the green room",
@@ -48,10 +48,11 @@ QString named(const std::vector<Unit>& units)
     }
     const bool one = units.size() == 1;
     switch (units.empty() ? Unit::Kind::Row : units.front().kind) {
-    case Unit::Kind::Row: return (one ? QStringLiteral("row ") : QStringLiteral("rows ")) + listed(parts);
-    case Unit::Kind::Column: return (one ? QStringLiteral("column ") : QStringLiteral("columns ")) + listed(parts);
+    case Unit::Kind::Row: return (one ? ExplainedHint::tr("row %1") : ExplainedHint::tr("rows %1")).arg(listed(parts));
+    case Unit::Kind::Column:
+        return (one ? ExplainedHint::tr("column %1") : ExplainedHint::tr("columns %1")).arg(listed(parts));
     case Unit::Kind::Room:
-        return QStringLiteral("the ") + listed(parts) + (one ? QStringLiteral(" room") : QStringLiteral(" rooms"));
+        return (one ? ExplainedHint::tr("the %1 room") : ExplainedHint::tr("the %1 rooms")).arg(listed(parts));
     }
     return {};
 }

@@ -31,10 +31,6 @@ constexpr int BUTTON_FONT = 15;
 constexpr QSize BUTTON_MIN = {100, 44};
 constexpr int CONTENT_SPACING = 6;
 
-const QString SOLVED_TEXT = QStringLiteral("Everyone checked in. Nicely done.");
-const QString HINT_PLACED_TEXT = QStringLiteral("Crumb tapped the right room.");
-const QString HINT_NONE_TEXT = QStringLiteral("Everyone is already checked in.");
-
 struct RuleRow {
     const char* title;
     const char* detail;
@@ -42,36 +38,46 @@ struct RuleRow {
 };
 
 constexpr std::array<RuleRow, 4> RULE_ROWS = {{
-    {"One guest per room", "Each coloured room holds exactly one rat.", "region"},
-    {"One guest per floor", "Each row holds exactly one rat.", "row"},
-    {"One guest per corridor", "Each column holds exactly one rat.", "col"},
-    {"No shared walls or corners", "Rats cannot touch, not even diagonally.", "touch"},
+    {QT_TRANSLATE_NOOP("tuckery::Rulebook", "One guest per room"),
+     QT_TRANSLATE_NOOP("tuckery::Rulebook", "Each coloured room holds exactly one rat."), "region"},
+    {QT_TRANSLATE_NOOP("tuckery::Rulebook", "One guest per floor"),
+     QT_TRANSLATE_NOOP("tuckery::Rulebook", "Each row holds exactly one rat."), "row"},
+    {QT_TRANSLATE_NOOP("tuckery::Rulebook", "One guest per corridor"),
+     QT_TRANSLATE_NOOP("tuckery::Rulebook", "Each column holds exactly one rat."), "col"},
+    {QT_TRANSLATE_NOOP("tuckery::Rulebook", "No shared walls or corners"),
+     QT_TRANSLATE_NOOP("tuckery::Rulebook", "Rats cannot touch, not even diagonally."), "touch"},
 }};
 
-const QString WELCOME_TEXT = QStringLiteral(
+constexpr const char* WELCOME_TEXT = QT_TRANSLATE_NOOP(
+    "tuckery::Rulebook",
     "Crumb the innkeeper runs a cosy little hotel for travelling rats, and tonight you are helping at the "
     "front desk. Every guest wants a room of their own, well away from the neighbours, and it is up to you "
     "to find everyone a bed.");
 
-const QString ENCOURAGE_TEXT = QStringLiteral(
+constexpr const char* ENCOURAGE_TEXT = QT_TRANSLATE_NOOP(
+    "tuckery::Rulebook",
     "Nobody minds a change of plan, so undo any move as often as you like. When you are stuck, ask Crumb "
     "for a hint and a guest is shown to the right room.");
 
-const QString TINY_ROOM_TEXT = QStringLiteral(
+constexpr const char* TINY_ROOM_TEXT = QT_TRANSLATE_NOOP(
+    "tuckery::Rulebook",
     "One guest is already checked in, wearing a gold ring. Can you find rooms for the other four?");
 
-const QString TIPS_TEXT = QStringLiteral(
+constexpr const char* TIPS_TEXT = QT_TRANSLATE_NOOP(
+    "tuckery::Rulebook",
     "Begin with the smallest room, or the one with the fewest open cells: its guest has the fewest places "
     "to go. When every open cell of a room lies on one floor, that room's guest takes that floor, so cross "
     "off the rest of the floor. Every puzzle has exactly one answer, and you can always reach it by "
     "reasoning, without a single guess.");
 
-const QString TOUCH_ANSWER_TEXT = QStringLiteral(
+constexpr const char* TOUCH_ANSWER_TEXT = QT_TRANSLATE_NOOP(
+    "tuckery::Rulebook",
     "Why may the rats not touch?\n"
     "Rats are friendly by day, but at night every guest wants to sleep without a neighbour's whiskers "
     "tickling through the wall. Even a shared corner is too close for a light sleeper.");
 
-const QString GOLD_ANSWER_TEXT = QStringLiteral(
+constexpr const char* GOLD_ANSWER_TEXT = QT_TRANSLATE_NOOP(
+    "tuckery::Rulebook",
     "What do the gold rings mean?\n"
     "Those guests arrived early and are already settled in. They belong to the puzzle and cannot be "
     "moved, so plan around them.");
@@ -100,13 +106,15 @@ QWidget* rule_row(const RuleRow& rule)
     auto* words = new QWidget;
     QVBoxLayout* column = UI::column(words, 2);
     column->addStretch();
-    column->addWidget(UI::left_aligned(UI::heading(QString::fromLatin1(rule.title), RULE_TITLE_SIZE)));
-    column->addWidget(UI::left_aligned(UI::label(QString::fromLatin1(rule.detail), RULE_DETAIL_SIZE, Palette::MUTED)));
+    const QString title = Rulebook::tr(rule.title);
+    const QString detail = Rulebook::tr(rule.detail);
+    column->addWidget(UI::left_aligned(UI::heading(title, RULE_TITLE_SIZE)));
+    column->addWidget(UI::left_aligned(UI::label(detail, RULE_DETAIL_SIZE, Palette::MUTED)));
     column->addStretch();
     layout->addWidget(words, 1);
 
-    panel->setAccessibleName(QString::fromLatin1(rule.title));
-    diagram->setAccessibleName(QString::fromLatin1(rule.detail));
+    panel->setAccessibleName(title);
+    diagram->setAccessibleName(detail);
     return panel;
 }
 
@@ -134,7 +142,7 @@ Rulebook::Rulebook(QWidget* parent) : QWidget(parent)
     tutorial_board_->board().solved.connect([this] {
         SoundEffects::play(SoundEffects::Effect::RoomSolved);
         solved_during_hint_ = true;
-        _show_status(SOLVED_TEXT, Palette::INK);
+        _show_status(tr("Everyone checked in. Nicely done."), Palette::INK);
     });
 
     save_listener_.on(&SaveGame::settings_changed, [this] { _refresh_hints(); });
@@ -146,11 +154,13 @@ Rulebook::Rulebook(QWidget* parent) : QWidget(parent)
 
 QString Rulebook::_checkin_text()
 {
-    const QString placing = UI::double_tap_place() ? QStringLiteral("Double-tap or right-click to check a guest in.")
-                                              : QStringLiteral("Hold or right-click to check a guest in.");
-    return QStringLiteral("Tap or left-click an empty cell to mark it with an X: no guest sleeps there. Tap an X "
-                          "or a guest to clear it again. ") +
-           placing + QStringLiteral(" Guests with a gold ring are already checked in.");
+    return UI::double_tap_place()
+               ? tr("Tap or left-click an empty cell to mark it with an X: no guest sleeps there. Tap an X or a guest "
+                    "to clear it again. Double-tap or right-click to check a guest in. Guests with a gold ring are "
+                    "already checked in.")
+               : tr("Tap or left-click an empty cell to mark it with an X: no guest sleeps there. Tap an X or a guest "
+                    "to clear it again. Hold or right-click to check a guest in. Guests with a gold ring are already "
+                    "checked in.");
 }
 
 // Ctrl+Z takes the tiny room's last move back from any control of the page, not only the board's.
@@ -175,7 +185,7 @@ void Rulebook::_build()
 {
     QVBoxLayout* layout = UI::column(this, 8);
     layout->setContentsMargins(0, UI::safe_top(), 0, UI::safe_bottom());
-    layout->addWidget(PageColumn::top_row(QStringLiteral("House Rules"), Qt::AlignLeft, &back_button_));
+    layout->addWidget(PageColumn::top_row(tr("House Rules"), Qt::AlignLeft, &back_button_));
     connect(back_button_, &QPushButton::clicked, this, &Rulebook::back_pressed);
 
     scroll_ = PageColumn::scroll_area(_build_content());
@@ -188,31 +198,31 @@ QWidget* Rulebook::_build_content()
     QVBoxLayout* column = UI::column(content, CONTENT_SPACING);
     column->setContentsMargins(UI::MARGIN, 0, UI::MARGIN, PageColumn::BOTTOM_ROOM);
 
-    column->addWidget(page_heading(QStringLiteral("Welcome to the Rat Hotel"), true));
-    column->addWidget(page_body(WELCOME_TEXT));
+    column->addWidget(page_heading(tr("Welcome to the Rat Hotel"), true));
+    column->addWidget(page_body(tr(WELCOME_TEXT)));
 
-    column->addWidget(page_heading(QStringLiteral("The four house rules")));
+    column->addWidget(page_heading(tr("The four house rules")));
     for (const RuleRow& rule : RULE_ROWS) {
         column->addWidget(rule_row(rule));
     }
 
-    column->addWidget(page_heading(QStringLiteral("Checking in")));
+    column->addWidget(page_heading(tr("Checking in")));
     checkin_body_ = page_body(_checkin_text());
     column->addWidget(checkin_body_);
-    column->addWidget(page_body(ENCOURAGE_TEXT));
+    column->addWidget(page_body(tr(ENCOURAGE_TEXT)));
 
-    column->addWidget(page_heading(QStringLiteral("Try a tiny room")));
-    column->addWidget(page_body(TINY_ROOM_TEXT));
+    column->addWidget(page_heading(tr("Try a tiny room")));
+    column->addWidget(page_body(tr(TINY_ROOM_TEXT)));
 
     tutorial_board_ = new BoardWidget;
     tutorial_board_->setFixedSize(BOARD_SIDE, BOARD_SIDE);
-    tutorial_board_->setAccessibleName(QStringLiteral("Tiny practice room"));
+    tutorial_board_->setAccessibleName(tr("Tiny practice room"));
     column->addWidget(tutorial_board_, 0, Qt::AlignHCenter);
 
     auto* buttons = new QWidget;
     QHBoxLayout* button_row = UI::row(buttons, 12);
-    reset_button_ = UI::button(QStringLiteral("Reset"), false, BUTTON_MIN.height());
-    hint_button_ = UI::button(QStringLiteral("Hint"), true, BUTTON_MIN.height());
+    reset_button_ = UI::button(tr("Reset"), false, BUTTON_MIN.height());
+    hint_button_ = UI::button(tr("Hint"), true, BUTTON_MIN.height());
     for (KitButton* button : {reset_button_, hint_button_}) {
         button->setMinimumWidth(BUTTON_MIN.width());
         UI::set_font_size(button, BUTTON_FONT);
@@ -230,12 +240,12 @@ QWidget* Rulebook::_build_content()
     status_shows_hint_ = true;
     column->addWidget(tutorial_status_);
 
-    column->addWidget(page_heading(QStringLiteral("Housekeeping tips")));
-    column->addWidget(page_body(TIPS_TEXT));
+    column->addWidget(page_heading(tr("Housekeeping tips")));
+    column->addWidget(page_body(tr(TIPS_TEXT)));
 
-    column->addWidget(page_heading(QStringLiteral("Questions")));
-    column->addWidget(page_body(TOUCH_ANSWER_TEXT));
-    column->addWidget(page_body(GOLD_ANSWER_TEXT));
+    column->addWidget(page_heading(tr("Questions")));
+    column->addWidget(page_body(tr(TOUCH_ANSWER_TEXT)));
+    column->addWidget(page_body(tr(GOLD_ANSWER_TEXT)));
     column->addStretch();
     return content;
 }
@@ -271,7 +281,8 @@ void Rulebook::_hint()
     if (explained || placed) {
         SoundEffects::play(SoundEffects::Effect::Hint);
     }
-    _show_status(explained ? *explained : placed ? HINT_PLACED_TEXT : HINT_NONE_TEXT, Palette::MUTED);
+    _show_status(explained ? *explained : placed ? tr("Crumb tapped the right room.") : tr("Everyone is already checked in."),
+                 Palette::MUTED);
 }
 
 void Rulebook::_show_place_hint()

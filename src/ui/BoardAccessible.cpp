@@ -13,8 +13,11 @@ namespace tuckery {
 namespace {
 
 // The hue of each region colour, in the order of the palette's region colours.
-constexpr std::array<const char*, 8> ROOM_COLOURS = {"orange", "green", "yellow", "lavender",
-                                                     "blue", "pink", "tan", "sage"};
+constexpr std::array<const char*, 8> ROOM_COLOURS = {
+    QT_TRANSLATE_NOOP("BoardAccessible", "orange"), QT_TRANSLATE_NOOP("BoardAccessible", "green"),
+    QT_TRANSLATE_NOOP("BoardAccessible", "yellow"), QT_TRANSLATE_NOOP("BoardAccessible", "lavender"),
+    QT_TRANSLATE_NOOP("BoardAccessible", "blue"),   QT_TRANSLATE_NOOP("BoardAccessible", "pink"),
+    QT_TRANSLATE_NOOP("BoardAccessible", "tan"),    QT_TRANSLATE_NOOP("BoardAccessible", "sage")};
 
 BoardAccessible::Listener& listener()
 {
@@ -55,19 +58,19 @@ QString BoardAccessible::state_word(const Board& board, Cell cell)
 {
     const int value = board.cell(cell);
     if (value == Board::RAT) {
-        const QString rat = board.is_fixed(cell) ? QStringLiteral("clue") : QStringLiteral("rat");
-        return board.is_conflict(cell) ? rat + QStringLiteral(", clash") : rat;
+        const QString rat = board.is_fixed(cell) ? tr("clue") : tr("rat");
+        return board.is_conflict(cell) ? tr("%1, clash").arg(rat) : rat;
     }
     if (value == Board::X) {
-        return QStringLiteral("cross");
+        return tr("cross");
     }
     // The board's own crosses: a sighted player sees the cell ruled out.
-    return board.is_auto_x(cell) ? QStringLiteral("ruled out") : QStringLiteral("empty");
+    return board.is_auto_x(cell) ? tr("ruled out") : tr("empty");
 }
 
 QString BoardAccessible::room_colour(int region)
 {
-    return QLatin1String(ROOM_COLOURS[std::size_t(((region % 8) + 8) % 8)]);
+    return tr(ROOM_COLOURS[std::size_t(((region % 8) + 8) % 8)]);
 }
 
 QString BoardAccessible::cell_name(const Board& board, Cell cell)
@@ -77,7 +80,7 @@ QString BoardAccessible::cell_name(const Board& board, Cell cell)
         const auto& line = board.regions()[std::size_t(cell.row)];
         region = cell.col >= 0 && std::size_t(cell.col) < line.size() ? line[std::size_t(cell.col)] : 0;
     }
-    return QStringLiteral("Row %1, column %2, %3 room, %4")
+    return tr("Row %1, column %2, %3 room, %4")
         .arg(cell.row + 1)
         .arg(cell.col + 1)
         .arg(room_colour(region), state_word(board, cell));
@@ -122,11 +125,11 @@ QString BoardAccessible::text(QAccessible::Text t) const
         return own;  // what the owner named it
     }
     if (t == QAccessible::Name) {
-        return QStringLiteral("Board");
+        return tr("Board");
     }
     if (t == QAccessible::Description) {
-        return QStringLiteral("Arrow keys move, Space marks a cross, Enter checks a guest in or out, "
-                              "Delete clears, Ctrl+Z undoes");
+        return tr("Arrow keys move, Space marks a cross, Enter checks a guest in or out, "
+                  "Delete clears, Ctrl+Z undoes");
     }
     return own;
 }
@@ -190,9 +193,9 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const
     return cell;
 }
 
-QString BoardAccessible::columnDescription(int column) const { return QStringLiteral("Column %1").arg(column + 1); }
+QString BoardAccessible::columnDescription(int column) const { return tr("Column %1").arg(column + 1); }
 
-QString BoardAccessible::rowDescription(int row) const { return QStringLiteral("Row %1").arg(row + 1); }
+QString BoardAccessible::rowDescription(int row) const { return tr("Row %1").arg(row + 1); }
 
 int BoardAccessible::columnCount() const { return rowCount(); }
 

@@ -5,6 +5,7 @@
 #include "core/Rules.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,8 @@ class Board;
 class BoardWidget;
 
 class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+    Q_DECLARE_TR_FUNCTIONS(BoardAccessible)
+
 public:
     explicit BoardAccessible(BoardWidget* board);
     ~BoardAccessible() override;

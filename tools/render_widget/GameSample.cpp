@@ -51,7 +51,7 @@ QWidget* game_sample(const std::string& moment)
         SaveGame::instance()->set_setting("explain_hints", true);
         for (int press = std::stoi(moment.substr(5)); press > 0; --press) {
             for (KitButton* button : game->findChildren<KitButton*>()) {
-                if (button->text() == QStringLiteral("Hint")) {
+                if (button->text() == Game::tr("Hint")) {
                     button->click();
                 }
             }
