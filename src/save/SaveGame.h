@@ -164,7 +164,7 @@ public:
     Signal write_state_changed;
     // Emitted after both others when a save that could not be read at the load was found
     // readable and loaded in place of what was played meanwhile: a screen that holds more than
-    // those signals refresh (the board in play) takes the loaded document up.
+    // those two refresh (the board in play) takes the loaded document up.
     Signal reloaded;
 
 private:
