@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en">
 <context>
+    <name>AppWindow</name>
+    <message>
+        <source>Tuckery</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessible</name>
     <message>
         <source>orange</source>
@@ -1990,6 +1997,29 @@ Featured guest: %2</source>
     </message>
     <message>
         <source>%1, %2 room</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuckery::Main</name>
+    <message>
+        <source>Leave Tuckery?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks for playing. Come back tomorrow for a new daily room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress can&apos;t be saved right now.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

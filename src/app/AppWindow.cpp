@@ -48,7 +48,7 @@ void AppWindow::set_up_application()
 
 void AppWindow::dress(QWidget& window)
 {
-    window.setWindowTitle(QStringLiteral("Tuckery"));
+    window.setWindowTitle(QCoreApplication::translate("AppWindow", "Tuckery"));
     window.setWindowIcon(QIcon(Resources::pixmap("art/crumb_head.png")));
     window.resize(window_size());
 }

@@ -176,16 +176,16 @@ void Main::_build_quit_confirm()
 {
     quit_confirm_ = new Overlay(this);
     QVBoxLayout* content = quit_confirm_->content();
-    content->addWidget(UI::heading(QStringLiteral("Leave Tuckery?"), 20));
+    content->addWidget(UI::heading(tr("Leave Tuckery?"), 20));
     QLabel* text = UI::left_aligned(
-        UI::label(QStringLiteral("Thanks for playing. Come back tomorrow for a new daily room."), 13, Palette::MUTED));
+        UI::label(tr("Thanks for playing. Come back tomorrow for a new daily room."), 13, Palette::MUTED));
     text->setWordWrap(true);
     content->addWidget(text);
 
     auto* buttons = new QWidget;
     QHBoxLayout* row = UI::row(buttons, 10);
-    KitButton* cancel = UI::button(QStringLiteral("Cancel"), false, QUIT_BUTTON_H);
-    KitButton* quit = UI::red_button(QStringLiteral("Quit"), QUIT_BUTTON_H);
+    KitButton* cancel = UI::button(tr("Cancel"), false, QUIT_BUTTON_H);
+    KitButton* quit = UI::red_button(tr("Quit"), QUIT_BUTTON_H);
     for (KitButton* button : {cancel, quit}) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         row->addWidget(button, 1);
@@ -198,7 +198,7 @@ void Main::_build_quit_confirm()
 void Main::_build_save_notice()
 {
     Panel* notice = UI::panel(Palette::PAPER, 16, 10);
-    QLabel* text = UI::label(QStringLiteral("Progress can't be saved right now."), UI::SMALL, Palette::INK);
+    QLabel* text = UI::label(tr("Progress can't be saved right now."), UI::SMALL, Palette::INK);
     UI::column(notice)->addWidget(text);
     // A calm note over everything that never takes a press.
     notice->setAttribute(Qt::WA_TransparentForMouseEvents);
