@@ -133,8 +133,10 @@ void LoopPlayer::run()
     if (wanted.ending) {
         return;
     }
-    const ResourceStore::Read read = store_->read(path_);
-    Pcm pcm = read.status == ResourceStore::Status::Ok ? decode(QByteArray::fromStdString(read.bytes)) : Pcm{};
+    Pcm pcm = [this] {  // the compressed file is let go once decoded
+        const ResourceStore::Read read = store_->read(path_);
+        return read.status == ResourceStore::Status::Ok ? decode(QByteArray::fromStdString(read.bytes)) : Pcm{};
+    }();
     if (pcm.samples.isEmpty() || device_.isNull()) {
         return;  // silence: the music cannot be read, or there is nowhere to play it
     }
