@@ -1,12 +1,15 @@
 // Every state the render tool draws, in the pseudo-language (each text 40 % longer) on a phone of
 // 390 × 844 at the largest text size: no text is cut where the screens give it neither an ellipsis
-// nor a wrap, and no control spills out of the widget that holds it, so none leaves the column.
+// nor a wrap, no control spills out of the widget that holds it, so none leaves the column, and
+// no text is left in English.
 
 #include "Samples.h"
 #include "Stage.h"
 
+#include "save/SaveGame.h"
 #include "ui/KitButton.h"
 #include "ui/Language.h"
+#include "ui/Version.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -154,6 +157,36 @@ std::vector<std::string> faults_in(const QWidget& host)
     return faults;
 }
 
+// A word the pseudo-language never reached: every vowel it writes is accented, so a plain one
+// is English.
+bool reads_english(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return QStringLiteral("aeiouyAEIOUY").contains(c); });
+}
+
+// The shown texts and spoken names still in English, but for the player's own name and id and
+// the build label, which are no words of the game's.
+std::vector<std::string> english_in(const QWidget& host)
+{
+    const SaveGame* save = SaveGame::instance();
+    const QStringList own = {QString::fromStdString(save->player_name()), QString::fromStdString(save->player_id()),
+                             QString::fromUtf8(Version::BUILD_LABEL.data(), qsizetype(Version::BUILD_LABEL.size()))};
+    std::vector<std::string> english;
+    for (const QWidget* widget : host.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&host)) {
+            continue;
+        }
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        for (const QString& text : {label ? label->text() : button ? button->text() : QString(), widget->accessibleName()}) {
+            if (reads_english(text) && !own.contains(text)) {
+                english.push_back(describe(widget) + " reads \"" + text.toStdString() + "\"");
+            }
+        }
+    }
+    return english;
+}
+
 class PseudoLanguage : public ::testing::TestWithParam<render::Sample> {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(Language::install(QString::fromLatin1(Language::PSEUDO))); }
@@ -166,6 +199,19 @@ TEST_P(PseudoLanguage, ShowsEveryTextWholeInsideItsColumn)
     std::string all;
     for (const std::string& fault : faults_in(stage.host())) {
         all += "\n  " + fault;
+    }
+    EXPECT_TRUE(all.empty()) << GetParam().name << ":" << all;
+}
+
+TEST_P(PseudoLanguage, ShowsNoTextLeftInEnglish)
+{
+    if (GetParam().name.starts_with("kit")) {
+        GTEST_SKIP() << "the kit sample's texts are the render tool's own";
+    }
+    render::Stage stage(GetParam(), PHONE, LARGEST_TEXT);
+    std::string all;
+    for (const std::string& text : english_in(stage.host())) {
+        all += "\n  " + text;
     }
     EXPECT_TRUE(all.empty()) << GetParam().name << ":" << all;
 }
