@@ -4,6 +4,7 @@
 # and a test fails while it is out of date. Each translations/tuckery_<language>.ts is compiled
 # and embedded in tuckery_ui under ":/i18n/" (tuckery_en.ts holds the English forms of texts with
 # a count), beside the pseudo-language that tools/translations/pseudo.py makes from the catalogue.
+
 # The catalogue tool's command up to its -DWORK= and -P, shared with the test that checks it.
 set(TUCKERY_CATALOGUE_TOOL ${PROJECT_SOURCE_DIR}/tools/translations/update_catalogue.cmake CACHE INTERNAL "")
 set(TUCKERY_CATALOGUE_COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>

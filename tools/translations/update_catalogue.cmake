@@ -36,15 +36,6 @@ execute_process(COMMAND ${LUPDATE} ${common} -pluralonly -target-language en -ts
                 COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${PYTHON} ${ROOT}/tools/translations/english_forms.py ${into}/tuckery_en.ts
                 COMMAND_ERROR_IS_FATAL ANY)
-if(NOT CHECK)
-  file(GLOB languages ${into}/tuckery_*.ts)
-  list(REMOVE_ITEM languages ${into}/tuckery_en.ts)
-  foreach(language IN LISTS languages)
-    execute_process(COMMAND ${LUPDATE} -silent -locations none -source-language en "@${WORK}/sources.txt"
-                            -ts ${language} COMMAND_ERROR_IS_FATAL ANY)
-  endforeach()
-endif()
-
 if(CHECK)
   foreach(catalogue IN LISTS catalogues)
     file(READ ${ROOT}/translations/${catalogue} committed)
@@ -53,5 +44,12 @@ if(CHECK)
       message(FATAL_ERROR "translations/${catalogue} is out of date with the sources: "
                           "run cmake --build build --target update_translations")
     endif()
+  endforeach()
+else()
+  file(GLOB languages ${into}/tuckery_*.ts)
+  list(REMOVE_ITEM languages ${into}/tuckery_en.ts)
+  foreach(language IN LISTS languages)
+    execute_process(COMMAND ${LUPDATE} -silent -locations none -source-language en "@${WORK}/sources.txt"
+                            -ts ${language} COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
 endif()
