@@ -109,7 +109,7 @@ void ensure_object(json& document, const char* key)
 
 }  // namespace
 
-const std::array<SaveDocument::Setting, 14> SaveDocument::DEFAULTS = {{
+const std::array<SaveDocument::Setting, 15> SaveDocument::DEFAULTS = {{
     {"patterns", true},
     {"show_timer", true},
     {"reduce_motion", false},
@@ -124,6 +124,7 @@ const std::array<SaveDocument::Setting, 14> SaveDocument::DEFAULTS = {{
     {"ui_scale", 1.0},
     {"haptics", true},
     {"explain_hints", false},
+    {"clear_text", false},
 }};
 
 json SaveDocument::default_settings()

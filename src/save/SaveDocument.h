@@ -20,7 +20,7 @@ public:
         std::string_view key;
         json value;  // its kind (true/false, real, text) is the kind a stored value must have
     };
-    static const std::array<Setting, 14> DEFAULTS;
+    static const std::array<Setting, 15> DEFAULTS;
 
     // DEFAULTS as a settings object.
     static json default_settings();

@@ -31,11 +31,11 @@ TEST_F(SaveGameLoad, DefaultSettingsFollowTheTable)
         {"patterns", true},     {"show_timer", true}, {"reduce_motion", false},  {"hold_seconds", 0.35},
         {"double_tap_place", true}, {"music", true},  {"music_volume", 0.7},     {"sfx", true},
         {"sfx_volume", 0.8},    {"difficulty", "normal"}, {"theme", "cream"},    {"ui_scale", 1.0},
-        {"haptics", true},      {"explain_hints", false},
+        {"haptics", true},      {"explain_hints", false}, {"clear_text", false},
     };
     EXPECT_EQ(start().data()["settings"], expected);
     EXPECT_EQ(SaveDocument::DEFAULTS.front().key, "patterns");
-    EXPECT_EQ(SaveDocument::DEFAULTS.back().key, "explain_hints");
+    EXPECT_EQ(SaveDocument::DEFAULTS.back().key, "clear_text");
 }
 
 TEST_F(SaveGameLoad, NewPlayerIdIsDrawnFromTheUnixTime)
@@ -152,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingCase{"FlagKept", "reduce_motion", "true", true},
                       SettingCase{"ExplainedHintsAsText", "explain_hints", "\"yes\"", false},
                       SettingCase{"ExplainedHintsKept", "explain_hints", "true", true},
+                      SettingCase{"ClearTextAsNumber", "clear_text", "1", false},
+                      SettingCase{"ClearTextKept", "clear_text", "true", true},
                       SettingCase{"RealAsText", "ui_scale", "\"large\"", 1.0},
                       SettingCase{"RealAsFlag", "hold_seconds", "true", 0.35},
                       SettingCase{"RealAsObject", "music_volume", "{}", 0.7},
