@@ -388,7 +388,7 @@ void GuestBook::_open_detail(const json& guest)
     detail_portrait_->set_path(Guests::portrait(id, "cards"));
     detail_name_->setText(text_of(guest, "name"));
     detail_role_->setText(tr("%1 · %2").arg(text_of(guest, "role"), text_of(guest, "pronouns")));
-    UI::set_text_color(detail_role_, {accent.redF(), accent.greenF(), accent.blueF(), 1.0});
+    UI::set_text_color(detail_role_, UI::color_of(accent));
     detail_looks_->setText(tr("%1 coat · %2").arg(text_of(guest, "variety"), text_of(guest, "coat")));
     detail_sketch_->setText(text_of(guest, "personality"));
     detail_snack_->setText(tr("Favourite snack: %1").arg(text_of(guest, "snack")));

@@ -27,8 +27,6 @@ constexpr int PORTRAIT_RADIUS = 14;
 constexpr int CARD_RADIUS = 16;
 constexpr int CARD_MARGIN = 6;
 
-Color color_of(const QColor& color) { return {color.redF(), color.greenF(), color.blueF(), color.alphaF()}; }
-
 class CardPortrait final : public QWidget {
     Q_OBJECT
 
@@ -116,7 +114,7 @@ GuestCard::GuestCard(json guest, bool locked, PictureCache& pictures, Handler ha
     name_line->setWordWrap(false);
     column->addWidget(name_line);
     const QString second = locked_ ? tr("Room %1").arg(room) : role;
-    column->addWidget(UI::label(second, 9, locked_ ? Palette::MUTED : color_of(accent)));
+    column->addWidget(UI::label(second, 9, locked_ ? Palette::MUTED : UI::color_of(accent)));
     column->addStretch(1);
 
     setAccessibleName(locked_ ? tr("Locked guest: check in from Room %1").arg(room) : tr("%1, %2").arg(name, role));

@@ -70,7 +70,7 @@ void LegendChip::paintEvent(QPaintEvent*)
 
     const int width = taken_ ? TAKEN_BORDER : BORDER;
     const double inset = width / 2.0;
-    painter.setPen(QPen(UI::qcolor(taken_ ? Palette::GOLD : LIGHT_BORDER), width));
+    painter.setPen(QPen(UI::qcolor(taken_ ? UI::ring_gold() : LIGHT_BORDER), width));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), RADIUS - inset, RADIUS - inset);
 }

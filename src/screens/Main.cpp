@@ -72,6 +72,7 @@ Main::Main(QWidget* parent) : QWidget(parent)
     save_listener_.on(&SaveGame::settings_changed, [this] {
         _choose_wallpaper();
         UI::apply_scale(this);
+        update();  // and every drawn colour clearer text changes, at once
     });
     save_listener_.on(&SaveGame::progress_changed, [this] { _choose_wallpaper(); });
     _build_home();

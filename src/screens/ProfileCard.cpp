@@ -6,7 +6,6 @@
 #include "ui/UI.h"
 
 #include <QBoxLayout>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 
 #include <utility>
@@ -84,11 +83,6 @@ ProfileCard::ProfileCard(std::string id, const std::string& head) : KitButton(QS
     ring_ = new Panel(ring);
     ring_->setParent(this);
     ring_->hide();
-
-    fade_ = new QGraphicsOpacityEffect(this);
-    fade_->setOpacity(LOCKED_OPACITY);
-    fade_->setEnabled(false);
-    setGraphicsEffect(fade_);
 }
 
 void ProfileCard::resizeEvent(QResizeEvent* event)
@@ -116,7 +110,9 @@ void ProfileCard::set_state(const State& state)
 
     veil_->setVisible(state.veiled);
     ring_->setVisible(state.chosen);
-    fade_->setEnabled(state.locked);
+    if (!styled_ || state.locked != state_.locked) {
+        UI::set_locked_opacity(this, state.locked ? LOCKED_OPACITY : 1.0);
+    }
     setAccessibleName(state.spoken);
     state_ = state;
     styled_ = true;

@@ -9,7 +9,6 @@
 
 #include <string>
 
-class QGraphicsOpacityEffect;
 class QLabel;
 
 namespace tuckery {
@@ -66,7 +65,6 @@ private:
     Panel* ring_ = nullptr;
     QLabel* name_ = nullptr;
     QLabel* detail_ = nullptr;
-    QGraphicsOpacityEffect* fade_ = nullptr;
 };
 
 }  // namespace tuckery

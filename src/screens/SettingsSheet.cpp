@@ -242,6 +242,7 @@ QWidget* SettingsSheet::_build_list()
     text_size_button_ = secondary(tr("Text size: %1").arg(text_size_name(1.0)), 40, 14);
     connect(text_size_button_, &KitButton::clicked, this, &SettingsSheet::_cycle_text_size);
     list->addWidget(text_size_button_);
+    list->addWidget(_switch_row(QStringLiteral("clear_text"), tr("Clearer text"), tr("Darker text and larger small print")));
     difficulty_button_ = secondary(tr("Difficulty: %1").arg(DifficultyPicker::name(QStringLiteral("normal"))), 40, 14);
     connect(difficulty_button_, &KitButton::clicked, this, [this] { difficulty_picker_->pick(); });
     list->addWidget(difficulty_button_);

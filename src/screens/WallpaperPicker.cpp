@@ -14,12 +14,6 @@
 #include <algorithm>
 
 namespace tuckery {
-namespace {
-
-// Gold on the gold of the marked card would vanish: a deep gold reads on it.
-constexpr Color SELECTED_TEXT = Palette::GOLD.darkened(0.55);
-
-}  // namespace
 
 WallpaperPicker::WallpaperPicker(QWidget* parent) : Picker(parent, tr("Wallpapers"))
 {
@@ -76,11 +70,11 @@ void WallpaperPicker::_build_cards()
         title->setWordWrap(false);
         card->layout()->addWidget(title);
         const QString state = marked ? tr("Selected") : unlocked ? tr("Unlocked") : requirement(theme);
-        const Color state_color = marked ? SELECTED_TEXT : unlocked ? Palette::MUTED : Palette::RED;
+        const Color state_color = marked ? Palette::GOLD_DEEP : unlocked ? Palette::MUTED : Palette::RED;
         card->layout()->addWidget(UI::left_label(state, 9, state_color));
         card->setAccessibleName(unlocked ? tr("%1, %2").arg(name, state) : tr("%1, locked: %2").arg(name, state));
         if (!unlocked) {
-            UI::set_opacity(card, LOCKED_OPACITY);
+            UI::set_locked_opacity(card, LOCKED_OPACITY);
         } else {
             _choose_on_press(card, [this, id] { pending_ = id; });
         }

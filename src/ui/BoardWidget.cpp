@@ -200,7 +200,7 @@ void draw_head(QPainter& painter, const QRectF& square, const QImage& head, bool
     painter.drawImage(QRectF(c.x() - side / 2, c.y() - side / 2, side, side),
                       head.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     if (clue) {
-        ring(painter, c, 0.4 * s, qcolor(Palette::GOLD), RING_WIDTH);
+        ring(painter, c, 0.4 * s, qcolor(UI::ring_gold()), RING_WIDTH);
     }
 }
 
@@ -216,7 +216,7 @@ void draw_vector_rat(QPainter& painter, const QRectF& square, bool clue, double 
 
     fill_circle(painter, at(0, 0), 0.37 * k, RAT_BACKDROP);
     if (clue) {
-        ring(painter, at(0, 0), 0.37 * k, qcolor(Palette::GOLD), RING_WIDTH);
+        ring(painter, at(0, 0), 0.37 * k, qcolor(UI::ring_gold()), RING_WIDTH);
     } else {
         ring(painter, at(0, 0), 0.37 * k, RAT_OUTLINE, 1.5);
     }
@@ -511,6 +511,8 @@ void BoardWidget::read_settings()
         read_bool(*save_, "reduce_motion", defaults.reduce_motion),
     });
     follow_frames();
+    sprites_.clear();  // a clue's ring takes clearer text's gold
+    update();
 }
 
 // An idle board takes no frames at all; it joins the clock only while it has work there.

@@ -22,6 +22,7 @@ struct BoxStyle {
     bool has_shadow() const { return shadow.alpha() > 0 && shadow_size > 0; }
 
     static QColor qcolor(const Color& color) { return QColor::fromRgbF(float(color.r), float(color.g), float(color.b), float(color.a)); }
+    static Color color_of(const QColor& color) { return {color.redF(), color.greenF(), color.blueF(), color.alphaF()}; }
     // The kit's shadow colour, dark brown, at the given alpha.
     static QColor shadow_of(double alpha) { return qcolor(Color{0.29, 0.20, 0.14, alpha}); }
 };

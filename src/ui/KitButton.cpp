@@ -6,6 +6,7 @@
 #include "ui/KeyboardFocus.h"
 #include "ui/PressCancel.h"
 #include "ui/SoundEffects.h"
+#include "ui/UI.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -30,13 +31,25 @@ QColor KitButton::current_fill() const
     if (!isEnabled() && disabled_look_) {
         return disabled_look_->fill;
     }
+    const bool clear = look_.clear && UI::clear_text();
     if (isDown()) {
-        return look_.pressed;
+        return clear ? look_.clear->pressed : look_.pressed;
     }
     if (underMouse()) {
-        return look_.hovered;
+        return clear ? look_.clear->hovered : look_.hovered;
     }
-    return hasFocus() ? look_.focused : look_.box.fill;
+    if (hasFocus()) {
+        return clear ? look_.clear->focused : look_.focused;
+    }
+    return clear ? look_.clear->fill : look_.box.fill;
+}
+
+QColor KitButton::current_text() const
+{
+    if (!isEnabled() && disabled_look_) {
+        return disabled_look_->text;
+    }
+    return look_.clear && UI::clear_text() ? look_.clear->text : look_.text;
 }
 
 void KitButton::set_picture(std::string_view path)
@@ -125,7 +138,7 @@ void KitButton::paintEvent(QPaintEvent*)
     }
     if (!text().isEmpty()) {
         painter.setFont(font());
-        painter.setPen(!isEnabled() && disabled_look_ ? disabled_look_->text : look_.text);
+        painter.setPen(current_text());
         painter.drawText(inner, _text_flags(), text());
     }
     // Only keyboard focus is drawn: a button a finger or the mouse pressed looks as before.

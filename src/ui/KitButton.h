@@ -24,13 +24,23 @@ public:
         QColor pressed;
         QColor focused;
         QColor text;
+        // The colours clearer text shows instead, where they differ.
+        struct Clear {
+            QColor fill;
+            QColor hovered;
+            QColor pressed;
+            QColor focused;
+            QColor text;
+        };
+        std::optional<Clear> clear = std::nullopt;
     };
 
     KitButton(const QString& text, const Look& look, QWidget* parent = nullptr);
 
     const Look& look() const { return look_; }
-    // The fill for the state the button is in now.
+    // The fill and the text colour for the state the button is in now.
     QColor current_fill() const;
+    QColor current_text() const;
 
     // A picture from the resource store instead of text, fitted into the inner area.
     void set_picture(std::string_view path);

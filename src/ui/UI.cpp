@@ -93,10 +93,10 @@ int UI::scaled_size(int base, double scale)
     return static_cast<int>(std::min(rounded, double(MAX_FONT_SIZE)));
 }
 
-void UI::_show_scaled(QWidget* widget, int base, double scale)
+void UI::_show_scaled(QWidget* widget, int base, double scale, bool clear)
 {
     QFont font = widget->font();
-    font.setPixelSize(scaled_size(base, scale));
+    font.setPixelSize(scaled_size(shown_base(base, clear), scale));
     widget->setFont(font);
 }
 
@@ -106,8 +106,10 @@ void UI::set_font_size(QWidget* widget, int base)
         return;
     }
     widget->setProperty(BASE_FONT_SIZE, base);
-    _show_scaled(widget, base, ui_scale());
+    _show_scaled(widget, base, ui_scale(), clear_text());
 }
+
+bool UI::clear_text() { return setting_on("clear_text"); }
 
 void UI::apply_scale(QObject* root)
 {
@@ -115,11 +117,17 @@ void UI::apply_scale(QObject* root)
         return;
     }
     const double scale = ui_scale();
-    const auto visit = [scale](auto&& self, QObject* node) -> void {
+    const bool clear = clear_text();
+    const auto visit = [scale, clear](auto&& self, QObject* node) -> void {
         if (auto* widget = qobject_cast<QWidget*>(node)) {
-            const QVariant base = widget->property(BASE_FONT_SIZE);
-            if (base.isValid()) {
-                _show_scaled(widget, base.toInt(), scale);
+            if (const QVariant base = widget->property(BASE_FONT_SIZE); base.isValid()) {
+                _show_scaled(widget, base.toInt(), scale, clear);
+            }
+            if (const QVariant color = widget->property(BASE_TEXT_COLOR); color.isValid()) {
+                _show_text_color(widget, color_of(color.value<QColor>()), clear);
+            }
+            if (const QVariant opacity = widget->property(LOCKED_OPACITY); opacity.isValid()) {
+                set_opacity(widget, clear ? 1.0 : opacity.toDouble());
             }
         }
         const QObjectList children = node->children();
@@ -200,8 +208,36 @@ QLabel* UI::left_label(const QString& text, int size, const Color& color, bool h
 
 KitButton::Look UI::button_look(const Color& fill, const Color& text)
 {
-    return {_button_style(fill), qcolor(fill.lightened(0.05)), qcolor(fill.darkened(0.07)),
-            qcolor(fill.lightened(0.05)), qcolor(text)};
+    return {_button_style(fill),
+            qcolor(fill.lightened(0.05)),
+            qcolor(fill.darkened(0.07)),
+            qcolor(fill.lightened(0.05)),
+            qcolor(text),
+            clear_look(fill, text, {.hover = 0.05, .press = 0.07, .focus = 0.05})};
+}
+
+KitButton::Look::Clear UI::clear_look(const Color& fill, const Color& text, const StateShades& shades)
+{
+    const Color ground = Palette::clear_fill(fill);
+    const auto reads_on = [](const Color& words, const Color& under) {
+        return Color::contrast(words, under) >= Palette::TEXT_CONTRAST;
+    };
+    // The text's own colour where it reads, its clear variant where that does, else ink or white.
+    Color words = reads_on(text, ground) ? text : Palette::clear_text(text);
+    if (!reads_on(words, ground)) {
+        words = Color::contrast(Palette::INK, ground) >= Color::contrast(Palette::WHITE, ground) ? Palette::INK : Palette::WHITE;
+    }
+    // A state's shade goes the other way where its own would take the text below its contrast.
+    const auto shade = [&](double lighter, double darker) {
+        const Color shaded = lighter > 0 ? ground.lightened(lighter) : ground.darkened(darker);
+        if (reads_on(words, shaded)) {
+            return shaded;
+        }
+        const Color other = lighter > 0 ? ground.darkened(lighter) : ground.lightened(darker);
+        return reads_on(words, other) ? other : ground;
+    };
+    return {qcolor(ground), qcolor(shade(shades.hover, 0)), qcolor(shade(0, shades.press)),
+            qcolor(shade(shades.focus, 0)), qcolor(words)};
 }
 
 KitButton::Look UI::button_look(bool primary)
@@ -221,8 +257,12 @@ KitButton* UI::button(const QString& text, bool primary, int min_height)
 KitButton* UI::red_button(const QString& text, int min_height)
 {
     const Color fill = Palette::RED;
-    const KitButton::Look look{_red_style(), qcolor(fill.lightened(0.07)), qcolor(fill.darkened(0.1)), qcolor(fill),
-                               qcolor(Palette::WHITE)};
+    const KitButton::Look look{_red_style(),
+                               qcolor(fill.lightened(0.07)),
+                               qcolor(fill.darkened(0.1)),
+                               qcolor(fill),
+                               qcolor(Palette::WHITE),
+                               clear_look(fill, Palette::WHITE, {.hover = 0.07, .press = 0.1, .focus = 0})};
     auto* button = new KitButton(text, look);
     button->setMinimumHeight(min_height);
     button->setFont(heading_font());
@@ -360,9 +400,21 @@ void UI::set_entry_focus(QWidget* screen, QWidget* control)
 
 void UI::set_text_color(QWidget* widget, const Color& color)
 {
+    widget->setProperty(BASE_TEXT_COLOR, qcolor(color));
+    _show_text_color(widget, color, clear_text());
+}
+
+void UI::_show_text_color(QWidget* widget, const Color& color, bool clear)
+{
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, qcolor(color));
+    palette.setColor(QPalette::WindowText, qcolor(clear ? Palette::clear_text(color) : color));
     widget->setPalette(palette);
+}
+
+void UI::set_locked_opacity(QWidget* widget, double opacity)
+{
+    widget->setProperty(LOCKED_OPACITY, opacity);
+    set_opacity(widget, clear_text() ? 1.0 : opacity);
 }
 
 BoxStyle UI::_button_style(const Color& fill)

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <string_view>
 
 class QHBoxLayout;
@@ -59,6 +60,12 @@ public:
     static constexpr int HAPTIC_STRONG_MS = 55;
     // The dynamic property that holds a widget's base text size.
     static constexpr const char* BASE_FONT_SIZE = "base_font_size";
+    // Clearer text (the clear_text setting): no text's base below this.
+    static constexpr int CLEAR_MIN_BASE = 11;
+    // The dynamic properties that hold what a screen asked for of a widget's text colour and of a
+    // locked card's opacity, which clearer text shows otherwise.
+    static constexpr const char* BASE_TEXT_COLOR = "base_text_color";
+    static constexpr const char* LOCKED_OPACITY = "locked_opacity";
 
     static const QFont& heading_font();
     static const QFont& body_font();
@@ -67,9 +74,18 @@ public:
     static double ui_scale();
     // base × scale, halves away from zero, never below MIN_FONT_SIZE (nor above MAX_FONT_SIZE).
     static int scaled_size(int base, double scale);
-    static int scaled_size(int base) { return scaled_size(base, ui_scale()); }
+    // The kit's text size: the scaled size of base, or of CLEAR_MIN_BASE when clearer text needs.
+    static int scaled_size(int base) { return scaled_size(shown_base(base, clear_text()), ui_scale()); }
+    static int shown_base(int base, bool clear) { return clear ? std::max(base, CLEAR_MIN_BASE) : base; }
     static void set_font_size(QWidget* widget, int base);
+    // Gives every widget under root (itself included) the text size, text colour and opacity the
+    // current settings show for what was asked of it: after a text size or clearer-text change.
     static void apply_scale(QObject* root);
+    // The player's clear_text setting; off without a save service.
+    static bool clear_text();
+    // The gold of a fixed clue's ring and a taken legend chip's border, deeper under clearer text
+    // so that it stands out on every region colour.
+    static Color ring_gold() { return clear_text() ? Palette::RING_CLEAR : Palette::GOLD; }
     static void haptic(bool strong = false);
     static QString place_hint();
     // The player's double_tap_place setting; on without a save service, as the board's default.
@@ -97,6 +113,16 @@ public:
     // The look of a kit button filled with fill, and of the main (orange) or secondary one.
     static KitButton::Look button_look(const Color& fill, const Color& text);
     static KitButton::Look button_look(bool primary);
+    // How far a button's hovered, pressed and focused fills lighten, darken and lighten.
+    struct StateShades {
+        double hover = 0;
+        double press = 0;
+        double focus = 0;
+    };
+    // A button's colours under clearer text: the fill's clear variant, a text that reaches the
+    // text contrast on it in every state, and each state's shade turned the other way (or none)
+    // wherever it would take the text below that.
+    static KitButton::Look::Clear clear_look(const Color& fill, const Color& text, const StateShades& shades);
     // The destructive action's button (quit, reset): red, no shadow.
     static KitButton* red_button(const QString& text, int min_height = BTN_H);
     static KitButton* round_button(const QString& icon_path, int size = 48);
@@ -116,8 +142,11 @@ public:
     static QWidget* even_row(KitButton* left, KitButton* right);
     // Draws widget and what it holds at opacity; null is passed over.
     static void set_opacity(QWidget* widget, double opacity);
-    // Text colour of a label (status lines change theirs).
+    // Text colour of a label (status lines change theirs); clearer text shows its clear variant.
     static void set_text_color(QWidget* widget, const Color& color);
+    // The opacity of a locked card, which says it is locked; clearer text draws it whole, since
+    // its texts must read as any other.
+    static void set_locked_opacity(QWidget* widget, double opacity);
     // The controls below root that Tab would reach now, in the order they were made.
     static QList<QWidget*> tab_stops(const QWidget* root);
     // Moves focus to the next (or previous) of root's tab stops, round from the last to the first,
@@ -129,6 +158,7 @@ public:
     static void enter(QWidget* screen);
     static void set_entry_focus(QWidget* screen, QWidget* control);
     static QColor qcolor(const Color& color) { return BoxStyle::qcolor(color); }
+    static Color color_of(const QColor& color) { return BoxStyle::color_of(color); }
 
     // Styles.
     static BoxStyle _button_style(const Color& fill);
@@ -155,7 +185,8 @@ public:
     static bool is_mobile();
 
 private:
-    static void _show_scaled(QWidget* widget, int base, double scale);
+    static void _show_scaled(QWidget* widget, int base, double scale, bool clear);
+    static void _show_text_color(QWidget* widget, const Color& color, bool clear);
     // Centred, wrapped, in the heading or body font at the base size, in colour.
     template <typename L>
     static L* _styled(L* label, int size, const Color& color, bool heading);

@@ -375,6 +375,9 @@ TEST_F(GameScreen, LegendChipsTurnGoldWhileTheirRegionHoldsARat)
     EXPECT_TRUE(chip->taken());
     EXPECT_TRUE(testing::near(testing::render(*chip).pixelColor(1, 16), Palette::GOLD));
     EXPECT_TRUE(testing::near(testing::render(*chip, 2.0).pixelColor(4, 32), Palette::GOLD));
+    save->set_setting("clear_text", true);
+    EXPECT_TRUE(testing::near(testing::render(*chip).pixelColor(1, 16), Palette::RING_CLEAR));
+    save->set_setting("clear_text", false);
     press_undo();
     EXPECT_FALSE(chip->taken());
 }

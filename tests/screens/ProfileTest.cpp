@@ -149,7 +149,7 @@ TEST_F(ProfileTest, TheAvatarTabHasCrumbAndEveryGuestWithLockedGuestsHidden)
     EXPECT_EQ(locked->detail_line()->text(), QStringLiteral("Room 4"));
     EXPECT_TRUE(locked->veil()->isVisibleTo(locked));
     EXPECT_TRUE(locked->accessibleName().contains(QStringLiteral("Room 4")));
-    EXPECT_TRUE(locked->graphicsEffect()->isEnabled());
+    EXPECT_NE(locked->graphicsEffect(), nullptr) << "faded";
 }
 
 TEST_F(ProfileTest, TheFrameTabShowsOneCardForEveryFrame)
@@ -529,8 +529,8 @@ TEST_F(ProfileTest, ACardDrawsItsDetailLineAndALockedOneIsFaded)
     ProfileCard* night = profile().card("night");
     EXPECT_EQ(plain->detail_line()->palette().color(QPalette::WindowText), UI::qcolor(Palette::GOLD));
     EXPECT_EQ(night->detail_line()->palette().color(QPalette::WindowText), UI::qcolor(Palette::RED));
-    EXPECT_FALSE(plain->graphicsEffect()->isEnabled());
-    EXPECT_TRUE(night->graphicsEffect()->isEnabled());
+    EXPECT_EQ(plain->graphicsEffect(), nullptr);
+    EXPECT_NE(night->graphicsEffect(), nullptr) << "faded";
 
     // Drawn in its colour, not in the button's text colour.
     constexpr int DPR = 3;

@@ -24,19 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace tuckery {
-namespace render {
-
-// Names the state in a failure, rather than the bytes of its factories.
-void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.name; }
-
-}  // namespace render
-
 namespace {
 
 constexpr QSize PHONE = {390, 844};
@@ -216,16 +207,8 @@ TEST_P(PseudoLanguage, ShowsNoTextLeftInEnglish)
     EXPECT_TRUE(all.empty()) << GetParam().name << ":" << all;
 }
 
-std::string name_of(const ::testing::TestParamInfo<render::Sample>& info)
-{
-    std::string name = info.param.name;
-    for (char& c : name) {
-        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryRenderedState, PseudoLanguage, ::testing::ValuesIn(render::samples()), name_of);
+INSTANTIATE_TEST_SUITE_P(EveryRenderedState, PseudoLanguage, ::testing::ValuesIn(render::samples()),
+                         [](const auto& info) { return render::test_name(info.param); });
 
 }  // namespace
 }  // namespace tuckery

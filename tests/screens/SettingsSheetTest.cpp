@@ -8,6 +8,7 @@
 
 #include "screens/DifficultyPicker.h"
 #include "screens/Game.h"
+#include "screens/Home.h"
 #include "screens/Music.h"
 #include "screens/SettingsSheet.h"
 #include "screens/WallpaperPicker.h"
@@ -219,6 +220,7 @@ TEST_F(SettingsSheetTest, ListsEveryRowInOrderWithItsDetailLine)
         "Sound effects", "UI and completion chimes.",
         "Effects volume", "Taps and chimes loudness.",
         "Music volume", "Lounge loop loudness.",
+        "Clearer text", "Darker text and larger small print",
         "Hold time", "How long to press before checking in.", "0.35 s",
         "Reset progress", "Clear completed rooms and unlocked guests.",
         "",
@@ -341,8 +343,8 @@ TEST_F(SettingsSheetTest, APressOnTheSheetItselfOrWithAnotherButtonKeepsItOpen)
 TEST_F(SettingsSheetTest, HasASwitchForEachTrueFalseSetting)
 {
     SettingsSheet& opened = open();
-    EXPECT_EQ(opened.toggles().keys(), (QStringList{"double_tap_place", "explain_hints", "haptics", "music",
-                                                      "patterns", "reduce_motion", "sfx", "show_timer"}));
+    EXPECT_EQ(opened.toggles().keys(), (QStringList{"clear_text", "double_tap_place", "explain_hints", "haptics",
+                                                      "music", "patterns", "reduce_motion", "sfx", "show_timer"}));
 }
 
 TEST_F(SettingsSheetTest, EverySwitchWritesItsSettingToTheFileAtOnce)
@@ -362,6 +364,26 @@ TEST_F(SettingsSheetTest, EverySwitchWritesItsSettingToTheFileAtOnce)
         EXPECT_EQ(toggle->isChecked(), !before) << name;
         EXPECT_EQ(announced, 1) << name;
     }
+}
+
+TEST_F(SettingsSheetTest, TheClearerTextSwitchChangesTheSheetAndTheScreenBehindItAtOnce)
+{
+    SettingsSheet& opened = open();
+    Home* lobby = shell->home();
+    QLabel* caption = lobby->mascot_note();
+    QLabel* detail = label_with(&opened, QStringLiteral("Darker text and larger small print"));
+    const auto colour = [](const QLabel* label) { return label->palette().color(QPalette::WindowText); };
+    ASSERT_EQ(colour(caption), UI::qcolor(Palette::MUTED));
+    const int caption_size = caption->font().pixelSize();
+    tap(opened.toggles().value(QStringLiteral("clear_text")));
+    EXPECT_EQ(stored("clear_text"), json(true));
+    EXPECT_EQ(colour(caption), UI::qcolor(Palette::MUTED_CLEAR));
+    EXPECT_EQ(colour(detail), UI::qcolor(Palette::MUTED_CLEAR));
+    EXPECT_EQ(caption->font().pixelSize(), UI::CLEAR_MIN_BASE);
+    EXPECT_EQ(detail->font().pixelSize(), UI::CLEAR_MIN_BASE);
+    tap(opened.toggles().value(QStringLiteral("clear_text")));
+    EXPECT_EQ(colour(caption), UI::qcolor(Palette::MUTED));
+    EXPECT_EQ(caption->font().pixelSize(), caption_size);
 }
 
 TEST_F(SettingsSheetTest, TheExplainHintsSwitchFlipsFromTheKeyboardAndTheNextHintSaysWhy)

@@ -1007,6 +1007,17 @@ TEST_F(BoardWidgetTest, AFixedClueWearsAGoldRingAndAPlacedRatNone)
     EXPECT_TRUE(near(image.pixelColor(centre(A) + ring_offset), HEAD_BLUE));
 }
 
+TEST_F(BoardWidgetTest, UnderClearerTextTheClueRingTurnsDeepGoldAtOnce)
+{
+    add_art("art/crumb_head.png", HEAD_BLUE);
+    build(BoardSettings{});
+    const QPoint ring_at = centre(CLUE) + QPoint(0, -32);
+    save_->set_setting("clear_text", true);
+    EXPECT_TRUE(near(draw().pixelColor(ring_at), Palette::RING_CLEAR));
+    save_->set_setting("clear_text", false);
+    EXPECT_TRUE(near(draw().pixelColor(ring_at), Palette::GOLD));
+}
+
 struct HeadSpot {
     const char* name;
     QPointF offset;  // from the cell's centre, in units of the cell

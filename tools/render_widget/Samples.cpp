@@ -7,6 +7,9 @@
 #include "ui/MiniDiagram.h"
 #include "ui/RatPortrait.h"
 
+#include <cctype>
+#include <ostream>
+
 // Add a widget here with one line: {"name", "what it shows", [] { return new Widget(...); }},
 
 namespace tuckery::render {
@@ -94,6 +97,17 @@ const std::vector<Sample>& samples()
         {"sheet-rising", "the settings sheet a third of the way through its rise", [] { return shell_sample("home"); }, rising_sheet_sample},
     };
     return all;
+}
+
+void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.name; }
+
+std::string test_name(const Sample& sample)
+{
+    std::string name = sample.name;
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
 }
 
 }  // namespace tuckery::render

@@ -2,6 +2,7 @@
 // The widgets render_widget can draw, by name. Each factory builds a fresh widget without a parent.
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct Sample {
 };
 
 const std::vector<Sample>& samples();
+
+// For tests over every sample: the sample's name in a failure (rather than the bytes of its
+// factories), and its name as a test's, letters and digits only.
+void PrintTo(const Sample& sample, std::ostream* out);
+std::string test_name(const Sample& sample);
 
 // The kit's own sample: headings, body text, buttons, icons, panels and frames.
 QWidget* kit_sample();

@@ -23,10 +23,11 @@ void settle()
 
 }  // namespace
 
-Stage::Stage(const Sample& sample, QSize size, double scale) : save_(data_dir_.path().toStdString())
+Stage::Stage(const Sample& sample, QSize size, double scale, bool clear_text) : save_(data_dir_.path().toStdString())
 {
-    // The text scale comes from the settings, as in the game.
+    // The text scale and clearer text come from the settings, as in the game.
     save_.set_setting("ui_scale", scale);
+    save_.set_setting("clear_text", clear_text);
     save_.set_setting("music", false);
 
     host_.setAutoFillBackground(true);

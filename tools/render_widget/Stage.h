@@ -1,7 +1,7 @@
 #pragma once
 // A sample set out as render_widget draws it: a fresh save in a scratch folder with the text
-// scale chosen and the music off, and the widget on the app's cream base at the given size,
-// shown, its after-show step run. One stage at a time: it owns the running save service.
+// scale and clearer text chosen and the music off, and the widget on the app's cream base at the
+// given size, shown, its after-show step run. One stage at a time: it owns the running save service.
 
 #include "save/SaveGame.h"
 
@@ -15,7 +15,7 @@ struct Sample;
 
 class Stage {
 public:
-    Stage(const Sample& sample, QSize size, double scale);
+    Stage(const Sample& sample, QSize size, double scale, bool clear_text = false);
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
 

@@ -1,7 +1,8 @@
 // render_widget: draws a named widget offscreen into a PNG, at a chosen size, text scale and
 // device pixel ratio, on the app's cream base, in the language the game would speak (so
 // TUCKERY_LANGUAGE=pseudo shows the pseudo-language).
-//   render_widget <name> <width> <height> [--scale 1.15] [--dpr 2] [-o out.png]
+//   render_widget <name> <width> <height> [--scale 1.15] [--dpr 2] [--clear] [-o out.png]
+// --clear draws it with clearer text (the clear_text setting) on.
 //   render_widget --list
 
 #include "Samples.h"
@@ -31,12 +32,13 @@ struct Options {
     int height = 0;
     double scale = 1.0;
     double dpr = 1.0;
+    bool clear = false;
     std::string out;
 };
 
 int usage()
 {
-    std::fprintf(stderr, "usage: render_widget <name> <width> <height> [--scale S] [--dpr D] [-o out.png]\n"
+    std::fprintf(stderr, "usage: render_widget <name> <width> <height> [--scale S] [--dpr D] [--clear] [-o out.png]\n"
                          "       render_widget --list\n");
     return 2;
 }
@@ -51,19 +53,27 @@ std::optional<Options> parse(int argc, char** argv)
     options.width = std::atoi(argv[2]);
     options.height = std::atoi(argv[3]);
     options.out = options.name + ".png";
-    for (int i = 4; i + 1 < argc; i += 2) {
+    for (int i = 4; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--clear") {
+            options.clear = true;
+            continue;
+        }
+        if (i + 1 == argc) {
+            return std::nullopt;  // a flag that takes a value, without one
+        }
+        const char* value = argv[++i];
         if (flag == "--scale") {
-            options.scale = std::atof(argv[i + 1]);
+            options.scale = std::atof(value);
         } else if (flag == "--dpr") {
-            options.dpr = std::atof(argv[i + 1]);
+            options.dpr = std::atof(value);
         } else if (flag == "-o") {
-            options.out = argv[i + 1];
+            options.out = value;
         } else {
             return std::nullopt;
         }
     }
-    if ((argc - 4) % 2 != 0 || options.width <= 0 || options.height <= 0 || options.scale <= 0 || options.dpr <= 0) {
+    if (options.width <= 0 || options.height <= 0 || options.scale <= 0 || options.dpr <= 0) {
         return std::nullopt;
     }
     return options;
@@ -106,7 +116,7 @@ int main(int argc, char** argv)
     ResourceStore::set_backend(std::make_shared<QtResourceStore>());
     Language::install();
 
-    render::Stage stage(*sample, QSize(options->width, options->height), options->scale);
+    render::Stage stage(*sample, QSize(options->width, options->height), options->scale, options->clear);
     const QPixmap shot = stage.host().grab();
     if (!shot.save(QString::fromStdString(options->out), "PNG")) {
         std::fprintf(stderr, "could not write %s\n", options->out.c_str());
