@@ -2516,6 +2516,14 @@ Those guests arrived early and are already settled in. They belong to the puzzle
         <source>Progress reset.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Clearer text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darker text and larger small print</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tuckery::StatusLine</name>
