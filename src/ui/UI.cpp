@@ -119,15 +119,18 @@ void UI::apply_scale(QObject* root)
     const double scale = ui_scale();
     const bool clear = clear_text();
     const auto visit = [scale, clear](auto&& self, QObject* node) -> void {
-        if (auto* widget = qobject_cast<QWidget*>(node)) {
-            if (const QVariant base = widget->property(BASE_FONT_SIZE); base.isValid()) {
-                _show_scaled(widget, base.toInt(), scale, clear);
-            }
-            if (const QVariant color = widget->property(BASE_TEXT_COLOR); color.isValid()) {
-                _show_text_color(widget, color_of(color.value<QColor>()), clear);
-            }
-            if (const QVariant opacity = widget->property(LOCKED_OPACITY); opacity.isValid()) {
-                set_opacity(widget, clear ? 1.0 : opacity.toDouble());
+        // Most widgets of a screen hold none of the three: one look at the names the widget holds
+        // spares them three searches of their class's properties.
+        auto* widget = qobject_cast<QWidget*>(node);
+        const QList<QByteArray> held = widget ? widget->dynamicPropertyNames() : QList<QByteArray>();
+        for (const QByteArray& name : held) {
+            const QVariant value = widget->property(name.constData());
+            if (name == BASE_FONT_SIZE) {
+                _show_scaled(widget, value.toInt(), scale, clear);
+            } else if (name == BASE_TEXT_COLOR) {
+                _show_text_color(widget, color_of(value.value<QColor>()), clear);
+            } else if (name == LOCKED_OPACITY) {
+                set_opacity(widget, clear ? 1.0 : value.toDouble());
             }
         }
         const QObjectList children = node->children();
@@ -406,8 +409,13 @@ void UI::set_text_color(QWidget* widget, const Color& color)
 
 void UI::_show_text_color(QWidget* widget, const Color& color, bool clear)
 {
+    const QColor shown = qcolor(clear ? Palette::clear_text(color) : color);
+    // A new palette reaches every child of the widget: only where the colour changes.
+    if (widget->palette().color(QPalette::WindowText) == shown && widget->testAttribute(Qt::WA_SetPalette)) {
+        return;
+    }
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, qcolor(clear ? Palette::clear_text(color) : color));
+    palette.setColor(QPalette::WindowText, shown);
     widget->setPalette(palette);
 }
 
