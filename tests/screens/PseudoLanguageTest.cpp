@@ -1,7 +1,7 @@
 // Every state the render tool draws, in the pseudo-language (each text 40 % longer) on a phone of
-// 390 × 844 at the largest text size: no text is cut where the screens give it neither an ellipsis
-// nor a wrap, no control spills out of the widget that holds it, so none leaves the column, and
-// no text is left in English.
+// 390 × 844 at the largest text size, with clearer text off and on: no text is cut where the
+// screens give it neither an ellipsis nor a wrap, no control spills out of the widget that holds
+// it, so none leaves the column, and no text is left in English.
 
 #include "Samples.h"
 #include "Stage.h"
@@ -184,12 +184,14 @@ protected:
     static void TearDownTestSuite() { Language::install(QStringLiteral("en")); }
 };
 
-TEST_P(PseudoLanguage, ShowsEveryTextWholeInsideItsColumn)
+TEST_P(PseudoLanguage, ShowsEveryTextWholeInsideItsColumnWithAndWithoutClearerText)
 {
-    render::Stage stage(GetParam(), PHONE, LARGEST_TEXT);
     std::string all;
-    for (const std::string& fault : faults_in(stage.host())) {
-        all += "\n  " + fault;
+    for (const bool clear_text : {false, true}) {
+        render::Stage stage(GetParam(), PHONE, LARGEST_TEXT, clear_text);
+        for (const std::string& fault : faults_in(stage.host())) {
+            all += (clear_text ? "\n  with clearer text: " : "\n  ") + fault;
+        }
     }
     EXPECT_TRUE(all.empty()) << GetParam().name << ":" << all;
 }
