@@ -203,7 +203,7 @@ TEST_F(MainTest, TabAndShiftTabKeepTheFocusedControlInSightOnEveryScrolledList)
             }
         }
     };
-    for (const QString key : {QStringLiteral("guest_book"), QStringLiteral("rules"), QStringLiteral("profile"),
+    for (const QString& key : {QStringLiteral("guest_book"), QStringLiteral("rules"), QStringLiteral("profile"),
                               QStringLiteral("streak")}) {
         shell.show_screen(key, false);
         QApplication::processEvents();
@@ -442,7 +442,7 @@ TEST_F(MainTest, ScreensFillTheCentredColumnAndTheSheetLiesOverTheWholeWindow)
 TEST_F(MainTest, EveryPageScreenKeepsTheScreenMarginAtBothSides)
 {
     Main& shell = start();
-    for (const QString key : {HOME, QStringLiteral("guest_book"), QStringLiteral("rules"), QStringLiteral("profile"),
+    for (const QString& key : {HOME, QStringLiteral("guest_book"), QStringLiteral("rules"), QStringLiteral("profile"),
                               QStringLiteral("streak")}) {
         shell.show_screen(key, false);
         QWidget* screen = shell.screen(key);
