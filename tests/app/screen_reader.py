@@ -10,7 +10,8 @@ the board is an 8 x 8 table whose cells say where they are and what they hold, t
 event after a screen change names a control, that pointing at a button finds the button, that
 the Guest Book reads its cards in the order they are drawn after a check-in, that the keys stay
 in the win overlay after a visit to the Guest Book, and that a status line is heard once per
-message while the clock is never heard. What it heard lands in <output dir>/heard.txt.
+message while the clock is never heard. What it heard lands in <output dir>/heard.txt, what the
+game printed in <output dir>/game.log.
 
 Exits 77, which ctest counts as skipped, when the accessibility bus cannot start here."""
 
@@ -45,7 +46,10 @@ def outside(tuckery, out_dir):
         import pyatspi  # noqa: F401  (only whether it can be had)
     except ImportError:
         skip("pyatspi is not installed for " + sys.executable)
-    command = ["xvfb-run", "-a", "-s", "-screen 0 1024x1024x24", "dbus-run-session", "--",
+    # The bus launcher comes and goes as an X client before the game connects: a server that
+    # resets when its last client leaves would turn the starting game away (and drop the bus's
+    # address from the root window), as a desktop's server never does.
+    command = ["xvfb-run", "-a", "-s", "-noreset -screen 0 1024x1024x24", "dbus-run-session", "--",
                sys.executable, os.path.abspath(__file__), tuckery, out_dir, "--inside"]
     return subprocess.run(command).returncode
 
@@ -84,10 +88,11 @@ def stop_bus(bus):
 class Reader:
     """What a screen reader sees of the game, and what it hears from it."""
 
-    def __init__(self, pyatspi, glib, log):
+    def __init__(self, pyatspi, glib, log, game, game_log_name):
         self.at = pyatspi
         self.context = glib.MainContext.default()
         self.log = log
+        self.game, self.game_log_name = game, game_log_name  # a game that ends ends every wait
         self.heard = []  # (kind, role, name) of each focus gain and name change, in order
         self.app = None
         pyatspi.Registry.registerEventListener(self._hear, "object:state-changed:focused",
@@ -125,7 +130,18 @@ class Reader:
             found = predicate()
             if found:
                 return found
+            if self.game.poll() is not None:
+                with open(self.game_log_name) as log:
+                    said = log.read()[-2000:]
+                raise AssertionError(f"the game ended ({self.game.returncode}) before {what}; it said:\n{said}")
         raise AssertionError("timed out waiting for " + what)
+
+    def status_said(self):
+        """What the status line has announced since heard was cleared: waits for its first
+        announcement, then listens on until all is quiet."""
+        self.wait_for("the status line", lambda: self.names_of(self.at.ROLE_STATUS_BAR))
+        self.settle()
+        return self.names_of(self.at.ROLE_STATUS_BAR)
 
     def find_app(self):
         desktop = self.at.Registry.getDesktop(0)
@@ -214,9 +230,11 @@ def inside(tuckery, out_dir):
     with open(os.path.join(data_dir, "tuckery_save.json"), "w") as save:
         save.write('{"settings": {"music": false, "sfx": false}}')
     log = open(os.path.join(out_dir, "heard.txt"), "w")
-    game = subprocess.Popen([tuckery], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    game_log_name = os.path.join(out_dir, "game.log")
+    with open(game_log_name, "w") as game_log:
+        game = subprocess.Popen([tuckery], env=env, stdout=game_log, stderr=subprocess.STDOUT)
     try:
-        reader = Reader(pyatspi, GLib, log)
+        reader = Reader(pyatspi, GLib, log, game, game_log_name)
         reader.find_app()
         wid = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tuckery$"],
                              check=True, capture_output=True, text=True, timeout=30).stdout.split()[0]
@@ -265,9 +283,9 @@ def check_controls(reader, at, screen, root=None):
 def check_focus_names_a_control(reader, at, screen):
     """The screen just changed: the last focus event names the control that has the keys."""
     reader.section(screen)
+    reader.wait_for(f"a focus event on the {screen}", reader.last_focus)
     reader.settle()
     last = reader.last_focus()
-    assert last, f"{screen}: no focus event after the screen change"
     role, name = last[1], last[2]
     assert name.strip(), f"{screen}: the last focus event names nothing ({role})"
     assert role in control_roles(at), f"{screen}: the last focus event is on a {role}: {name!r}"
@@ -328,21 +346,20 @@ def check_game(reader, window, at):
     beside = (row, col + 1 if col < 7 else col - 1)
     reader.heard.clear()
     act_on_cell(cells[beside], "Toggle")
-    reader.settle()
+    said = reader.status_said()
     assert cells[beside].name.endswith("rat, clash"), cells[beside].name
     assert cells[clues[0]].name.endswith("clue, clash"), cells[clues[0]].name
-    said = reader.names_of(at.ROLE_STATUS_BAR)
     assert said == ["That room's taken — undo or try again."], f"the status line said {said} for one mistake"
     reader.note(f"after a rat beside a clue: {cells[beside].name!r}; status bar: {said[0]!r}")
 
     reader.heard.clear()
     act_on_cell(cells[beside], "Toggle")
-    reader.settle()
-    said = reader.names_of(at.ROLE_STATUS_BAR)
+    said = reader.status_said()
     assert said == [status.name], f"the status line said {said} for one move"
 
     # A hint resets the line and then has its say: one announcement, its own.
     reader.press(reader.find(at.ROLE_PUSH_BUTTON, "Hint"))
+    reader.status_said()
     reader.pump(1.2)  # the clock has a second to speak in, too
     said = reader.names_of(at.ROLE_STATUS_BAR)
     assert said == ["Crumb found a guest."], f"the status line said {said} for one hint"
