@@ -24,6 +24,8 @@ import sys
 import tempfile
 import time
 
+from game_process import GameProcess
+
 SKIP = 77
 T0 = time.time()
 LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
@@ -71,10 +73,19 @@ def start_bus(env):
             skip("the accessibility bus launcher stopped at once")
         answer = subprocess.run(ask, capture_output=True, text=True)
         if answer.returncode == 0 and "boolean true" in answer.stdout:
-            return bus
+            break
         time.sleep(0.1)
-    stop_bus(bus)
-    skip("the accessibility bus did not come up on the private session")
+    else:
+        stop_bus(bus)
+        skip("the accessibility bus did not come up on the private session")
+    # The launcher leaves the bus's address on the root window, where the game and this reader look
+    # first; an X server that reset as the launcher left has lost it.
+    while "unix:" not in subprocess.run(["xprop", "-root", "AT_SPI_BUS"], capture_output=True, text=True).stdout:
+        if time.time() > deadline:
+            stop_bus(bus)
+            raise AssertionError("the accessibility bus's address is not on the root window")
+        time.sleep(0.1)
+    return bus
 
 
 def stop_bus(bus):
@@ -88,11 +99,11 @@ def stop_bus(bus):
 class Reader:
     """What a screen reader sees of the game, and what it hears from it."""
 
-    def __init__(self, pyatspi, glib, log, game, game_log_name):
+    def __init__(self, pyatspi, glib, log, game):
         self.at = pyatspi
         self.context = glib.MainContext.default()
         self.log = log
-        self.game, self.game_log_name = game, game_log_name  # a game that ends ends every wait
+        self.game = game
         self.heard = []  # (kind, role, name) of each focus gain and name change, in order
         self.app = None
         pyatspi.Registry.registerEventListener(self._hear, "object:state-changed:focused",
@@ -124,17 +135,10 @@ class Reader:
                 count, still_since = len(self.heard), time.time()
 
     def wait_for(self, what, predicate, seconds=10):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
+        def heard():
             self.pump(0.1)
-            found = predicate()
-            if found:
-                return found
-            if self.game.poll() is not None:
-                with open(self.game_log_name) as log:
-                    said = log.read()[-2000:]
-                raise AssertionError(f"the game ended ({self.game.returncode}) before {what}; it said:\n{said}")
-        raise AssertionError("timed out waiting for " + what)
+            return predicate()
+        return self.game.wait_for(what, heard, seconds, pause=0)
 
     def status_said(self):
         """What the status line has announced since heard was cleared: waits for its first
@@ -230,24 +234,18 @@ def inside(tuckery, out_dir):
     with open(os.path.join(data_dir, "tuckery_save.json"), "w") as save:
         save.write('{"settings": {"music": false, "sfx": false}}')
     log = open(os.path.join(out_dir, "heard.txt"), "w")
-    game_log_name = os.path.join(out_dir, "game.log")
-    with open(game_log_name, "w") as game_log:
-        game = subprocess.Popen([tuckery], env=env, stdout=game_log, stderr=subprocess.STDOUT)
+    game = GameProcess(tuckery, env, out_dir)
     try:
-        reader = Reader(pyatspi, GLib, log, game, game_log_name)
+        reader = Reader(pyatspi, GLib, log, game)
         reader.find_app()
-        wid = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tuckery$"],
-                             check=True, capture_output=True, text=True, timeout=30).stdout.split()[0]
-        # Without a window manager nothing hands the new window the keyboard: do it as one would.
-        subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True)
+        wid = game.focused_window()
         reader.settle()
         check_all(reader, Window(wid), pyatspi)
-        assert game.wait(timeout=10) == 0, "the game did not exit cleanly"
+        game.check_exits_cleanly()
         print("a screen reader met every screen; what it heard is in", os.path.join(out_dir, "heard.txt"))
     finally:
         log.close()
-        if game.poll() is None:
-            game.kill()
+        game.stop()
         stop_bus(bus)
         shutil.rmtree(home, ignore_errors=True)
 
