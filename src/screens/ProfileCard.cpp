@@ -116,7 +116,6 @@ void ProfileCard::set_state(const State& state)
     setAccessibleName(state.spoken);
     state_ = state;
     styled_ = true;
-
 }
 
 }  // namespace tuckery
