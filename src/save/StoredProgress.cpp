@@ -108,34 +108,31 @@ Standing player_name(const json& value)
     return kind(value.is_string() && !Utf8Text::is_blank(Utf8Text::repaired(value.get_ref<const std::string&>())));
 }
 
-Standing known_if(const json& value, bool known)
+// A filled-in id, judged by whether it names something the game knows.
+Standing known_if(const json& value, bool (*known)(std::string_view id))
 {
     if (!is_filled_text(value)) {
         return Standing::damaged;
     }
-    return known ? Standing::whole : Standing::unknown_ids;
+    return known(value.get_ref<const std::string&>()) ? Standing::whole : Standing::unknown_ids;
 }
 
 Standing frame(const json& value)
 {
-    return known_if(value, value.is_string() && !Frames::by_id(value.get_ref<const std::string&>()).empty());
+    return known_if(value, [](std::string_view id) { return !Frames::by_id(id).empty(); });
 }
 
 Standing avatar(const json& value)
 {
-    if (!value.is_string()) {
-        return Standing::damaged;
-    }
-    const std::string& id = value.get_ref<const std::string&>();
-    return known_if(value, id == Avatars::CRUMB_ID || !names_no_guest(id));
+    return known_if(value, [](std::string_view id) { return id == Avatars::CRUMB_ID || !names_no_guest(id); });
 }
 
 Standing wallpaper(const json& value)
 {
-    const auto named = [&value](const SaveGame::Theme& theme) {
-        return value.is_string() && value.get_ref<const std::string&>() == theme.id;
-    };
-    return known_if(value, std::any_of(SaveGame::THEMES.begin(), SaveGame::THEMES.end(), named));
+    return known_if(value, [](std::string_view id) {
+        return std::any_of(SaveGame::THEMES.begin(), SaveGame::THEMES.end(),
+                           [id](const SaveGame::Theme& theme) { return theme.id == id; });
+    });
 }
 
 struct Member {
