@@ -56,6 +56,7 @@ void SaveWriter::reset(FileState state)
 
 void SaveWriter::hand_over(json document, Boards boards)
 {
+    // A job the new one replaces is freed once the lock is let go: the writer never waits on that.
     std::optional<Job> older;
     {
         const std::lock_guard lock(mutex_);
