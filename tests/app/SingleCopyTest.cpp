@@ -5,7 +5,6 @@
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLockFile>
 #include <QSignalSpy>
 #include <QSysInfo>
@@ -14,7 +13,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace tuckery {

@@ -120,7 +120,7 @@ TEST_F(SaveGameWriter, ACallPostedForAServiceThatHasEndedDoesNothing)
         ASSERT_TRUE(loop.wait_for(2));
     }
     loop.run_all();
-    EXPECT_EQ(Json::parse(data_dir_.read(SaveGame::FILE_NAME)).value_or(json())["settings"]["music"], false);
+    EXPECT_EQ(save_on_disk()["settings"]["music"], false);
 }
 
 TEST_F(SaveGameWriter, AServiceThatEndsFirstWritesWhatItWasHanded)
@@ -129,8 +129,7 @@ TEST_F(SaveGameWriter, AServiceThatEndsFirstWritesWhatItWasHanded)
         SaveGame save(data_dir_.path());
         save.complete_room("room-01", 1);
     }
-    EXPECT_EQ(Json::parse(data_dir_.read(SaveGame::FILE_NAME)).value_or(json())["completed_rooms"],
-              json::array({"room-01"}));
+    EXPECT_EQ(save_on_disk()["completed_rooms"], json::array({"room-01"}));
 }
 
 TEST_F(SaveGameWriter, ALoadFirstWaitsForWhatWasHandedOver)

@@ -5,7 +5,6 @@
 #include "ui/SaveBridge.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTest>
 #include <qpa/qwindowsysteminterface.h>
 
