@@ -34,6 +34,11 @@ class GameProcess:
         subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True)
         return wid
 
+    def keys(self, *names):
+        """Types the keys into the window that has the keyboard (the game's, once focused_window)."""
+        for name in names:
+            subprocess.run(["xdotool", "key", name], check=True)
+
     def check_exits_cleanly(self):
         assert self.process.wait(timeout=30) == 0, "the game did not exit cleanly"
 

@@ -71,7 +71,7 @@ class Window:
         subprocess.run(["xdotool", "mousemove", "--window", self.wid, str(x), str(y), "click", str(button)], check=True)
 
     def key(self, name):
-        subprocess.run(["xdotool", "key", name], check=True)
+        self.game.keys(name)
 
 
 class Picture:

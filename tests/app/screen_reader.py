@@ -147,6 +147,11 @@ class Reader:
         self.settle()
         return self.names_of(self.at.ROLE_STATUS_BAR)
 
+    def dialog(self, what):
+        """The showing dialog, once there is one."""
+        return self.wait_for(what, lambda: next(
+            (node for node in self.showing() if node.getRole() == self.at.ROLE_DIALOG), None), 5)
+
     def find_app(self):
         desktop = self.at.Registry.getDesktop(0)
 
@@ -205,15 +210,6 @@ class Reader:
         self.log.write("  " + text + "\n")
 
 
-class Window:
-    def __init__(self, wid):
-        self.wid = wid
-
-    def key(self, *names):
-        for name in names:
-            subprocess.run(["xdotool", "key", name], check=True)
-
-
 def inside(tuckery, out_dir):
     # Everything in a folder of its own: the save, and the accessibility bus's socket.
     home = tempfile.mkdtemp(prefix="tuckery-reader-home-")
@@ -238,9 +234,9 @@ def inside(tuckery, out_dir):
     try:
         reader = Reader(pyatspi, GLib, log, game)
         reader.find_app()
-        wid = game.focused_window()
+        game.focused_window()
         reader.settle()
-        check_all(reader, Window(wid), pyatspi)
+        check_all(reader, game, pyatspi)
         game.check_exits_cleanly()
         print("a screen reader met every screen; what it heard is in", os.path.join(out_dir, "heard.txt"))
     finally:
@@ -327,7 +323,7 @@ def act_on_cell(cell, name):
     action.doAction(names.index(name))
 
 
-def check_game(reader, window, at):
+def check_game(reader, at):
     cells = board_cells(reader, at)
     words = {pos: cell.name for pos, cell in cells.items()}
     clues = [pos for pos, name in words.items() if name.endswith("clue")]
@@ -376,8 +372,7 @@ def solve(reader, at):
             break
         reader.press(reader.find(at.ROLE_PUSH_BUTTON, "Hint"))
         reader.settle(0.2)
-    return reader.wait_for("the win overlay", lambda: next(
-        (node for node in reader.showing() if node.getRole() == at.ROLE_DIALOG), None), 5)
+    return reader.dialog("the win overlay")
 
 
 def check_guest_book(reader, at):
@@ -397,7 +392,7 @@ def check_guest_book(reader, at):
     reader.note(f"{len(cards)} cards, read in the order drawn: {read[0]!r} … {read[-1]!r}")
 
 
-def check_all(reader, window, at):
+def check_all(reader, game, at):
     # The lobby.
     reader.section("lobby")
     check_controls(reader, at, "lobby")
@@ -408,7 +403,7 @@ def check_all(reader, window, at):
     name = check_focus_names_a_control(reader, at, "game")
     assert CELL.match(name), f"the game screen starts the keys on {name!r}, not a cell"
     check_controls(reader, at, "game")
-    check_game(reader, window, at)
+    check_game(reader, at)
 
     # A solved room: the win overlay is a dialog titled with the result.
     overlay = solve(reader, at)
@@ -426,22 +421,21 @@ def check_all(reader, window, at):
 
     # Back to the game: the overlay again, and the keys inside it.
     reader.heard.clear()
-    window.key("Escape")
-    overlay = reader.wait_for("the win overlay again", lambda: next(
-        (node for node in reader.showing() if node.getRole() == at.ROLE_DIALOG), None), 5)
+    game.keys("Escape")
+    overlay = reader.dialog("the win overlay again")
     focus = check_focus_names_a_control(reader, at, "win overlay again")
     assert focus in [node.name for node in reader.showing(overlay)], f"the keys went to {focus!r}, under the veil"
-    window.key("Right", "Down", "Delete", "BackSpace", "ctrl+z", "Tab", "Tab", "Tab")
+    game.keys("Right", "Down", "Delete", "BackSpace", "ctrl+z", "Tab", "Tab", "Tab")
     reader.settle()
     focus = reader.last_focus()
     assert focus and focus[2] in [node.name for node in reader.showing(overlay)], f"Tab left the overlay for {focus}"
     assert [cell.name for cell in board_cells(reader, at).values()] == cells_before, "a key changed the board under the veil"
 
     # Back to the lobby, then every other screen from it and back.
-    window.key("Escape")  # closes the overlay
+    game.keys("Escape")  # closes the overlay
     reader.settle()
     reader.heard.clear()
-    window.key("Escape")  # the lobby
+    game.keys("Escape")  # the lobby
     check_focus_names_a_control(reader, at, "lobby again")
     for button, screen in (("Profile", "profile"), ("House Rules", "rules"), ("Streak ›", "streak"),
                            ("Settings", "settings sheet")):
@@ -449,15 +443,14 @@ def check_all(reader, window, at):
         check_focus_names_a_control(reader, at, screen)
         check_controls(reader, at, screen)
         reader.heard.clear()
-        window.key("Escape")
+        game.keys("Escape")
         check_focus_names_a_control(reader, at, "lobby after " + screen)
 
     # The quit confirm, a dialog, and its Quit.
     reader.heard.clear()
-    window.key("Escape")
+    game.keys("Escape")
     check_focus_names_a_control(reader, at, "quit confirm")
-    confirm = reader.wait_for("the quit confirm", lambda: next(
-        (node for node in reader.showing() if node.getRole() == at.ROLE_DIALOG), None), 5)
+    confirm = reader.dialog("the quit confirm")
     assert confirm.name == "Leave Tuckery?", confirm.name
     check_controls(reader, at, "quit confirm", confirm)
     assert reader.last_focus()[2] in [node.name for node in reader.showing(confirm)], "the keys are not in the confirm"
