@@ -17,11 +17,11 @@
 namespace tuckery {
 namespace {
 
-constexpr std::array<std::string_view, SoundEffects::COUNT> NAMES = {
+constexpr std::string_view NAMES[] = {
     "cross_marked", "cross_cleared", "guest_placed", "mistake", "hint",
     "room_solved",  "campaign_finished", "reward_claimed", "tap", "whoosh",
 };
-static_assert(static_cast<std::size_t>(SoundEffects::Effect::Whoosh) + 1 == SoundEffects::COUNT, "a name for every effect");
+static_assert(std::size(NAMES) == SoundEffects::COUNT, "a name for every effect");
 
 SoundEffects*& the_player()
 {

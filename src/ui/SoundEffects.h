@@ -32,7 +32,7 @@ public:
         Tap,
         Whoosh,
     };
-    static constexpr std::size_t COUNT = 10;
+    static constexpr std::size_t COUNT = static_cast<std::size_t>(Effect::Whoosh) + 1;  // Whoosh stays last
     static constexpr double DEFAULT_VOLUME = 0.8;
 
     // The clip's name, and its file in the resource store: "assets/audio/<name>.wav".
