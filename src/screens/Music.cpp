@@ -32,19 +32,18 @@ void Music::open_stream()
 
 void Music::update()
 {
-    if (!opened_) {
-        return;  // the stream opens soon and follows the settings then
-    }
-    playing_ = UI::setting_on("music");
-    gain_ = Volume::of_setting("music_volume", DEFAULT_VOLUME);
     if (!player_) {
-        return;
+        return;  // the stream opens soon and follows the settings then, or there is no device
     }
-    if (playing_) {
-        player_->play(gain_);
+    if (playing()) {
+        player_->play(gain());
     } else {
         player_->stop();
     }
 }
+
+bool Music::playing() const { return opened_ && UI::setting_on("music"); }
+
+float Music::gain() const { return Volume::of_setting("music_volume", DEFAULT_VOLUME); }
 
 }  // namespace tuckery

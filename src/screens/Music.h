@@ -30,16 +30,14 @@ public:
     // Follows the settings "music" and "music_volume": starts, stops or changes the volume.
     void update();
     // Whether the loop plays, as heard wherever there is a sound device.
-    bool playing() const { return playing_; }
+    bool playing() const;
     // The linear gain the loop plays at, from "music_volume" by the decibel rule.
-    float gain() const { return gain_; }
+    float gain() const;
     // Null until the stream is open, and without a sound device.
     LoopPlayer* player() const { return player_.get(); }
 
 private:
     bool opened_ = false;
-    bool playing_ = false;
-    float gain_ = 1.0f;
     std::unique_ptr<LoopPlayer> player_;
     SaveListener save_listener_;
 };
