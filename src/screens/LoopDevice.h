@@ -22,7 +22,7 @@ public:
     // Where the next read starts, in bytes into the loop.
     qint64 offset() const { return offset_; }
 
-    // Back to the loop's start; a sound device calls it as it stops.
+    // Back to the loop's start, where the music begins again after a stop.
     bool reset() override;
     bool isSequential() const override { return true; }
     // A whole loop is always ready, and none when there is no loop.
