@@ -5,7 +5,6 @@
 #include "core/ResourceStore.h"
 #include "save/SaveGame.h"
 #include "support/TempDir.h"
-#include "ui/QtResourceStore.h"
 
 #include <QMediaDevices>
 #include <QAudioDevice>
