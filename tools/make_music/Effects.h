@@ -21,7 +21,7 @@ public:
 
     static std::vector<Clip> render();
     // Writes every clip into folder and reports each one's length, peak and RMS. False when a
-    // file cannot be written or a clip would peak above the ceiling.
+    // file cannot be written or a clip would peak above the ceiling or run to the length limit.
     static bool write(const std::filesystem::path& folder, std::ostream& report);
 };
 

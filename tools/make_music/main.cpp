@@ -101,7 +101,7 @@ int main()
     }
     std::cout << "wrote " << MP3 << "\n";
     if (!Effects::write(AUDIO, std::cout)) {
-        Log::error("make_music: a sound effect could not be written or peaks too high");
+        Log::error("make_music: a sound effect could not be written, peaks too high or runs too long");
         return 1;
     }
     return 0;
