@@ -4,7 +4,8 @@
 
 namespace tuckery {
 
-BoardSounds::BoardSounds(Board& board) : board_(board), last_(board.cells()), level_id_(board.level_id())
+BoardSounds::BoardSounds(Board& board)
+    : board_(board), last_(board.cells()), history_size_(board.history().size()), level_id_(board.level_id())
 {
     changed_id_ = board_.changed.connect([this] { _on_changed(); });
     mistake_id_ = board_.mistake.connect([] { SoundEffects::play(Effect::Mistake); });
@@ -25,11 +26,14 @@ void BoardSounds::quietly(const std::function<void()>& change)
 
 void BoardSounds::_on_changed()
 {
-    const bool sounds = !quiet_ && board_.level_id() == level_id_ && !Rules::is_valid(board_.cells(), board_.regions());
+    const bool undone = board_.history().size() < history_size_;
+    const bool sounds = !quiet_ && !undone && board_.level_id() == level_id_ &&
+                        !Rules::is_valid(board_.cells(), board_.regions());
     if (const std::optional<Effect> move = sounds ? _move_effect() : std::nullopt) {
         SoundEffects::play(*move);
     }
     last_ = board_.cells();
+    history_size_ = board_.history().size();
     level_id_ = board_.level_id();
 }
 

@@ -2,13 +2,14 @@
 // The sounds of the moves on a board in play, heard from its signals: a tick for a cross marked,
 // a softer one for a cross or guest cleared, a pluck for a guest checked in and a low note for a
 // guest that breaks a rule. Only a change of one cell is a move: a new room, a restart or a
-// restored board changes more and stays silent. A move that solves the room is left to the
-// owner's chime.
+// restored board changes more and stays silent, and so does an undo, which shortens the history
+// however it came (a button or a key). A move that solves the room is left to the owner's chime.
 
 #include "core/Rules.h"
 #include "core/Signal.h"
 #include "ui/SoundEffects.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +38,7 @@ private:
 
     Board& board_;
     Grid last_;
+    std::size_t history_size_;
     std::string level_id_;
     bool quiet_ = false;
     Signal::Id changed_id_ = 0;

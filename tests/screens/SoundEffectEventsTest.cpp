@@ -78,6 +78,7 @@ public:
         widget->board().frame_step(0.016);
     }
     static void check_in(BoardWidget* widget, Cell cell) { QTest::mouseClick(widget, Qt::RightButton, {}, centre(widget, cell)); }
+    static void undo_key(QWidget* control) { QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier); }
     // The solution's cells that have no guest yet, in row order.
     static std::vector<Cell> missing_guests(BoardWidget* widget)
     {
@@ -191,6 +192,12 @@ const EventCase EVENTS[] = {
          t.tap(t.tutorial(), {0, 0});
      },
      [](T& t) { t.click(t.shell->rulebook()->reset_button()); }, {Effect::Tap}},
+    {"ctrl_z_in_the_tiny_room_is_as_quiet_as_reset",
+     [](T& t) {
+         t.open_rules();
+         t.tap(t.tutorial(), {0, 0});
+     },
+     [](T& t) { T::undo_key(t.shell->rulebook()->hint_button()); }, {}},
 
     // The game screen.
     {"a_cross_in_a_room_ticks", IN_ROOM_1, [](T& t) { t.tap(t.game_board(), T::missing_guests(t.game_board()).front()); },
@@ -207,6 +214,12 @@ const EventCase EVENTS[] = {
          T::check_in(t.game_board(), T::missing_guests(t.game_board()).front());
      },
      [](T& t) { t.click(t.button(t.shell->game(), QStringLiteral("Undo"))); }, {Effect::Tap}},
+    {"ctrl_z_on_the_board_is_as_quiet_as_undo",
+     [](T& t) {
+         t.play_room(0);
+         T::check_in(t.game_board(), T::missing_guests(t.game_board()).front());
+     },
+     [](T& t) { T::undo_key(t.game_board()); }, {}},
     {"a_solved_room_chimes",
      [](T& t) {
          t.play_room(0);
