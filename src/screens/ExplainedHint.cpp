@@ -1,9 +1,9 @@
 #include "screens/ExplainedHint.h"
 
 #include "core/Board.h"
-#include "save/SaveGame.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardWidget.h"
+#include "ui/UI.h"
 
 #include <QStringList>
 
@@ -11,13 +11,6 @@ namespace tuckery {
 namespace {
 
 using Kind = DeductionStep::Kind;
-
-bool switched_on()
-{
-    const SaveGame* save = SaveGame::instance();
-    const json value = save ? save->get_setting("explain_hints") : json();
-    return value.is_boolean() && value.get<bool>();
-}
 
 QString capitalised(QString text)
 {
@@ -113,7 +106,7 @@ QString ExplainedHint::sentence(const DeductionStep& step)
 
 std::optional<QString> ExplainedHint::give(BoardWidget& widget)
 {
-    if (!switched_on()) {
+    if (!UI::setting_on("explain_hints")) {
         return std::nullopt;
     }
     Board& board = widget.board();
