@@ -53,8 +53,6 @@ public:
     // Ringed until the board next changes; the rings fade in unless motion is reduced.
     void show_outline(std::vector<Cell> cells);
     const std::vector<Cell>& outline() const { return outline_; }
-    // How far the rings have faded in, 0 to 1.
-    double outline_strength() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -73,6 +71,7 @@ private:
     void follow_frames();
     bool wants_frames() const;
     bool outline_fading() const;
+    double outline_strength() const;  // how far the rings have faded in, 0 to 1
     void refresh_region_textures();
     void after_board_change();
     void move_focus(int rows, int cols);
@@ -99,9 +98,9 @@ private:
     SaveGame* save_ = save_listener_.save();
     int frame_id_ = 0;
     Cell focus_cell_{0, 0};
-    std::string focus_room_;
+    std::string focus_room_;  // the room the focus cell belongs to; another room starts at the top left
     std::vector<Cell> outline_;
-    double outline_age_ = 0.0;  // seconds since the outline was shown  // the room the focus cell belongs to; another room starts at the top left
+    double outline_age_ = 0.0;  // seconds since the outline was shown
 
     QImage rat_texture_;
     std::map<int, QImage> region_textures_;
