@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -158,8 +157,9 @@ public:
             {Unit::Kind::Row, Unit::Kind::Column},
             {Unit::Kind::Column, Unit::Kind::Row},
         }};
-        const int open_count = room_.n() - std::popcount(p_.rats);
-        const int largest = std::min(Deduction::MAX_GROUP, open_count / 2);
+        // With n open units, a group of more than n / 2 in as many others is the complement of a
+        // smaller group the other way round, found first.
+        const int largest = (room_.n() - std::popcount(p_.rats)) / 2;
         const std::array<std::vector<int>, 3> open = {open_units(Unit::Kind::Row), open_units(Unit::Kind::Column),
                                                       open_units(Unit::Kind::Room)};
         for (int k = 1; k <= largest; ++k) {

@@ -49,9 +49,6 @@ class Deduction {
 public:
     // The game's rooms are at most this wide; a wider one is left to the plain hint.
     static constexpr int MAX_SIDE = 8;
-    // The most units a confinement groups: with n open units, a group of more than n / 2 in
-    // as many others is always the complement of a smaller group, found first.
-    static constexpr int MAX_GROUP = 4;
 
     // cells: the board's cell states (its automatic crosses follow from the rats, so they are
     // worked out here rather than trusted from a saved board); regions: its labels 0 to n - 1;
