@@ -204,8 +204,8 @@ Puzzle puzzle_of(const json& room)
     }
     const std::size_t n = p.regions.size();
     p.cells.assign(n, std::vector<int>(n, EMPTY));
-    for (const json& clue : room["clues"]) {
-        p.cells[Json::to_int(clue[0])][Json::to_int(clue[1])] = RAT;
+    for (const Cell& clue : testing::clue_cells(room)) {
+        p.cells[clue.row][clue.col] = RAT;
     }
     return p;
 }
