@@ -2,10 +2,12 @@
 
 #include "content/Levels.h"
 #include "core/ResourceStore.h"
+#include "save/SaveGame.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +59,26 @@ void BM_DrawPassWithVectorRats(benchmark::State& state)
     draw_pass(state, empty);
 }
 BENCHMARK(BM_DrawPassWithVectorRats)->Unit(benchmark::kMicrosecond);
+
+// A draw pass after each step of a volume slider: a setting the board does not draw with.
+void BM_DrawPassAfterASettingOfAnotherScreen(benchmark::State& state)
+{
+    const ScopedResourceStore scoped(SOURCE_DIR);
+    QTemporaryDir dir;
+    SaveGame save(dir.path().toStdString());
+    const auto widget = solved_board();
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    bool loud = false;
+    for (auto _ : state) {
+        state.PauseTiming();  // the save write is not the board's
+        loud = !loud;
+        save.set_setting("sfx_volume", loud ? 0.9 : 0.8);
+        state.ResumeTiming();
+        widget->render(&image, {}, {}, QWidget::DrawChildren);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+BENCHMARK(BM_DrawPassAfterASettingOfAnotherScreen)->Unit(benchmark::kMicrosecond);
 
 // One right click on the shown board, from the press event to the finished repaint; the
 // cell alternates between checked in and out.
