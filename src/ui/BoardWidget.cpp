@@ -511,8 +511,12 @@ void BoardWidget::read_settings()
         read_bool(*save_, "reduce_motion", defaults.reduce_motion),
     });
     follow_frames();
-    sprites_.clear();  // a clue's ring takes clearer text's gold
-    update();
+    // Of all settings only clearer text changes a drawn mark (a clue ring's gold), so the marks
+    // outlast the rest, each step of a volume slider among them. The board asked for the repaint.
+    if (const Color gold = UI::ring_gold(); gold != sprites_gold_) {
+        sprites_gold_ = gold;
+        sprites_.clear();
+    }
 }
 
 // An idle board takes no frames at all; it joins the clock only while it has work there.

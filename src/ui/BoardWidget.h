@@ -3,6 +3,7 @@
 // service's settings. Every rule of a move stays in the Board; this side only translates.
 
 #include "core/Board.h"
+#include "core/Palette.h"
 #include "core/Signal.h"
 #include "ui/BoxStyle.h"
 #include "ui/SaveListener.h"
@@ -123,6 +124,7 @@ private:
     std::map<SpriteKey, QImage> sprites_;
     double sprites_cell_ = 0.0;
     qreal sprites_ratio_ = 0.0;
+    Color sprites_gold_ = Palette::GOLD;  // a clue's ring in them: deeper under clearer text
 };
 
 }  // namespace tuckery
