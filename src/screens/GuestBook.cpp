@@ -50,11 +50,6 @@ std::string id_of(const json& record) { return Json::to_text(Json::get(record, "
 
 std::int64_t now_ms() { return Clock::now().monotonic_ms(); }
 
-QLabel* left_label(const QString& text, int size, const Color& color)
-{
-    return UI::left_aligned(UI::label(text, size, color));
-}
-
 // A soft fade of the panel's cream over the bottom of a scrolling area while more lies below,
 // so a story that runs past the fold says so. It takes no pointer input.
 class MoreBelow final : public QWidget {
@@ -186,7 +181,7 @@ QWidget* GuestBook::_build_crumb_card()
     const QString name = crumb_text("Crumb");
     const QString role = crumb_text("Innkeeper");
     lines->addWidget(UI::left_aligned(UI::heading(name, 16)));
-    lines->addWidget(left_label(tr("%1 · always in").arg(role), 10, Palette::MUTED));
+    lines->addWidget(UI::left_label(tr("%1 · always in").arg(role), 10, Palette::MUTED));
     layout->addWidget(texts, 1, Qt::AlignVCenter);
     card->setAccessibleName(tr("%1, %2, always in").arg(name, role));
     return card;
@@ -417,8 +412,7 @@ void GuestBook::_fill_story(const json& guest, bool locked)
         delete item;
     }
     const auto add = [lines](const QString& text, int size, const Color& color) {
-        QLabel* line = left_label(text, size, color);
-        lines->addWidget(line);
+        lines->addWidget(UI::left_label(text, size, color));
     };
     if (locked) {
         const int room = Json::to_int(Json::get(guest, "unlock_room"), 0);

@@ -183,15 +183,9 @@ void Main::_build_quit_confirm()
     text->setWordWrap(true);
     content->addWidget(text);
 
-    auto* buttons = new QWidget;
-    QHBoxLayout* row = UI::row(buttons, 10);
     KitButton* cancel = UI::button(tr("Cancel"), false, QUIT_BUTTON_H);
     KitButton* quit = UI::red_button(tr("Quit"), QUIT_BUTTON_H);
-    for (KitButton* button : {cancel, quit}) {
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        row->addWidget(button, 1);
-    }
-    content->addWidget(buttons);
+    content->addWidget(UI::even_row(cancel, quit));
     connect(cancel, &KitButton::clicked, quit_confirm_, &Overlay::close);
     connect(quit, &KitButton::clicked, this, &Main::quit_requested);
 }

@@ -118,16 +118,13 @@ struct ButtonPair {
 // A plain and a primary button side by side, of equal width.
 ButtonPair button_pair(const Action& plain, const Action& primary, int height)
 {
-    auto* row = new QWidget;
-    QHBoxLayout* layout = UI::row(row, 10);
-    ButtonPair pair{row, UI::button(Profile::tr(plain.text), false, height),
+    ButtonPair pair{nullptr, UI::button(Profile::tr(plain.text), false, height),
                     UI::button(Profile::tr(primary.text), true, height)};
     for (const auto& [button, action] : {std::pair{pair.plain, plain}, std::pair{pair.primary, primary}}) {
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         UI::set_font_size(button, ACTION_FONT);
         button->setAccessibleName(Profile::tr(action.spoken));
-        layout->addWidget(button, 1);
     }
+    pair.row = UI::even_row(pair.plain, pair.primary);
     return pair;
 }
 

@@ -27,14 +27,6 @@ KitButton::Look card_look()
             UI::qcolor(Palette::INK)};
 }
 
-QLabel* card_line(int size, bool heading)
-{
-    QLabel* line = UI::left_aligned(UI::label(QString(), size, Palette::INK, heading));
-    // Inside a button a label would take the button's text colour, not its own.
-    line->setForegroundRole(QPalette::WindowText);
-    return line;
-}
-
 }  // namespace
 
 ProfileCard::ProfileCard(std::string id, const std::string& head) : KitButton(QString(), card_look()), id_(std::move(id))
@@ -67,8 +59,8 @@ ProfileCard::ProfileCard(std::string id, const std::string& head) : KitButton(QS
 
     auto* words = new QWidget;
     QVBoxLayout* lines = UI::column(words, 2);
-    name_ = card_line(NAME_SIZE, true);
-    detail_ = card_line(DETAIL_SIZE, false);
+    name_ = UI::left_label(QString(), NAME_SIZE, Palette::INK, true);
+    detail_ = UI::left_label(QString(), DETAIL_SIZE);
     lines->addStretch();
     lines->addWidget(name_);
     lines->addWidget(detail_);
