@@ -1,5 +1,6 @@
 #include "screens/GuestBook.h"
 
+#include "collections/Avatars.h"
 #include "collections/Frames.h"
 #include "collections/Guests.h"
 #include "core/Clock.h"
@@ -15,7 +16,6 @@
 #include "ui/UI.h"
 
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QHideEvent>
@@ -43,8 +43,6 @@ constexpr Color DETAIL_SCRIM = {0.18, 0.12, 0.08, 0.52};
 QString tap_hint() { return GuestBook::tr("Tap a guest to read their card."); }
 
 QString text_of(const json& guest, const char* key) { return ShippedText::of(ShippedText::GUESTS, guest, key); }
-
-QString crumb_text(const char* english) { return QCoreApplication::translate(ShippedText::GUESTS, english); }
 
 std::string id_of(const json& record) { return Json::to_text(Json::get(record, "id")); }
 
@@ -172,14 +170,15 @@ QWidget* GuestBook::_build_crumb_card()
     frame_holder_ = new QWidget;
     frame_holder_->setFixedSize(CRUMB_FRAME, CRUMB_FRAME);
     UI::column(frame_holder_);
-    crumb_head_ = new Picture("art/crumb_head.png");
+    crumb_head_ = new Picture(Avatars::CRUMB_HEAD);
     crumb_head_->setFixedSize(CRUMB_HEAD, CRUMB_HEAD);
     layout->addWidget(frame_holder_, 0, Qt::AlignVCenter);
 
     auto* texts = new QWidget;
     QVBoxLayout* lines = UI::column(texts, 2);
-    const QString name = crumb_text("Crumb");
-    const QString role = crumb_text("Innkeeper");
+    // Crumb is no guest of the catalogue, yet its name and role are translated beside theirs.
+    const QString name = ShippedText::translated(ShippedText::GUESTS, QT_TRANSLATE_NOOP("Guests", "Crumb"));
+    const QString role = ShippedText::translated(ShippedText::GUESTS, QT_TRANSLATE_NOOP("Guests", "Innkeeper"));
     lines->addWidget(UI::left_aligned(UI::heading(name, 16)));
     lines->addWidget(UI::left_label(tr("%1 · always in").arg(role), 10, Palette::MUTED));
     layout->addWidget(texts, 1, Qt::AlignVCenter);

@@ -1,5 +1,6 @@
 #include "screens/WinPanel.h"
 
+#include "collections/Avatars.h"
 #include "collections/Guests.h"
 #include "core/ResourceStore.h"
 #include "ui/KitButton.h"
@@ -33,8 +34,6 @@ constexpr int NEXT_FONT = 17;
 constexpr int GUEST_BOOK_H = 42;
 constexpr int GUEST_BOOK_FONT = 15;
 
-constexpr const char* MASCOT_HEAD = "art/crumb_head.png";
-
 QString text_of(const json& guest, const char* key) { return ShippedText::of(ShippedText::GUESTS, guest, key); }
 
 }  // namespace
@@ -54,8 +53,8 @@ WinPanel::WinPanel(QWidget* host, int side_margin)
     QVBoxLayout* column = content();
 
     QWidget* head = nullptr;
-    if (ResourceStore::exists(MASCOT_HEAD)) {
-        head = new Picture(MASCOT_HEAD);
+    if (ResourceStore::exists(Avatars::CRUMB_HEAD)) {
+        head = new Picture(Avatars::CRUMB_HEAD);
         UI::set_pointer_mode(head, UI::PointerMode::Ignore);
     } else {
         head = new RatPortrait;
