@@ -644,8 +644,7 @@ void Game::_read_clock_settings()
 // are on, so the board does not move each time one wraps.
 void Game::_fit_status_line()
 {
-    const json explain = setting(save_, "explain_hints");
-    const int lines = explain.is_boolean() && explain.get<bool>() ? 2 : 1;
+    const int lines = UI::setting_on("explain_hints") ? 2 : 1;
     const int line = int(std::ceil(QFontMetricsF(status_label_->font()).height()));  // laid-out lines take whole pixels
     status_label_->setMinimumHeight(std::max(STATUS_MIN_H, lines * line));
 }

@@ -472,8 +472,7 @@ void SettingsSheet::refresh()
     const auto setting = [save](std::string_view key) { return save ? save->get_setting(key) : json(); };
 
     for (auto it = toggles_.cbegin(); it != toggles_.cend(); ++it) {
-        const json value = setting(it.key().toStdString());
-        it.value()->setChecked(value.is_boolean() && value.get<bool>());
+        it.value()->setChecked(UI::setting_on(it.key().toStdString()));
     }
     {
         const QSignalBlocker quiet(hold_slider_);
