@@ -3,6 +3,7 @@
 #include "collections/Guests.h"
 #include "content/FreePlay.h"
 #include "content/Levels.h"
+#include "core/Board.h"
 #include "core/Rules.h"
 #include "save/SaveGame.h"
 #include "screens/ExplainedHint.h"
@@ -69,6 +70,14 @@ bool flag_of(const json& value)
         return value.get<bool>();
     }
     return value.is_number() && Json::to_real(value) != 0.0;
+}
+
+// A snapshot: the board's state and the screen's own keys.
+json snapshot_of(const Board::Saved& board, const json& room_keys)
+{
+    json state = board.snapshot();
+    state.update(room_keys);
+    return state;
 }
 
 json setting(const SaveGame* save, std::string_view key)
@@ -302,19 +311,12 @@ void Game::start_free(std::int64_t seed)
     start_level(0, false, "", true);
 }
 
-json Game::snapshot() const { return _snapshot_of(board_->board().saved(), _room_keys()); }
+json Game::snapshot() const { return snapshot_of(board_->board().saved(), _room_keys()); }
 
 json Game::_room_keys() const
 {
     return {{"level_index", level_index_}, {"daily_mode", daily_mode_},   {"daily_key", daily_key_},
             {"free_mode", free_mode_},     {"free_seed", free_seed_},     {"elapsed_ms", clock_->elapsed_ms()}};
-}
-
-json Game::_snapshot_of(const Board::Saved& board, const json& room_keys)
-{
-    json state = board.snapshot();
-    state.update(room_keys);
-    return state;
 }
 
 bool Game::restore(const json& snapshot)
@@ -371,7 +373,7 @@ void Game::save_board()
     // The snapshot's JSON is made on the save's writer thread, from a copy of the board's state:
     // the move never waits for it.
     save_->save_board(board_mode(), [board = board_->board().saved(), keys = _room_keys()] {
-        return _snapshot_of(board, keys);
+        return snapshot_of(board, keys);
     });
 }
 

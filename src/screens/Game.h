@@ -3,12 +3,10 @@
 // and the win overlay. It plays campaign rooms, the daily room and free play, and saves the
 // board for its mode after every change.
 
-#include "core/Board.h"
 #include "core/Json.h"
 #include "core/Palette.h"
 #include "screens/BoardSounds.h"
 #include "ui/SaveListener.h"
-#include "ui/StatusLine.h"
 
 #include <QString>
 #include <QWidget>
@@ -28,6 +26,7 @@ class LegendChip;
 class Overlay;
 class RoomClock;
 class SaveGame;
+class StatusLine;
 class WinPanel;
 
 class Game : public QWidget {
@@ -116,9 +115,8 @@ private:
     void _clear_win();
     void _make_free_list(std::int64_t seed);
 
-    // The screen's own keys of a snapshot, and a snapshot from them and the board's state.
+    // The screen's own keys of a snapshot, beside the board's state.
     json _room_keys() const;
-    static json _snapshot_of(const Board::Saved& board, const json& room_keys);
     void _read_clock_settings();
     void _fit_status_line();
     // The save's board of the mode in play replaces the one on screen, after a reload.

@@ -4,7 +4,6 @@
 // asked of the shell through signals.
 
 #include "core/Palette.h"
-#include "ui/StatusLine.h"
 
 #include <QMap>
 #include <QString>
@@ -21,6 +20,7 @@ class KitButton;
 class Overlay;
 class Panel;
 class Slider;
+class StatusLine;
 class Switch;
 class WallpaperPicker;
 
