@@ -30,20 +30,13 @@ using testing::ShellFixture;
 
 QWidget* named(QWidget* root, const QString& name);
 
-// A real left click in the middle of widget.
-void click(QWidget* widget)
-{
-    ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
 // Hints until the room is solved, then the win overlay's wait is over.
 void solve_room(Main& shell)
 {
     Q_EMIT shell.home()->play_pressed();
     Game& game = *shell.game();
     for (int guard = 0; guard <= 8 && !game.win_shown(); ++guard) {
-        click(named(&game, QStringLiteral("Hint")));
+        ShellFixture::click(named(&game, QStringLiteral("Hint")));
     }
     OneShot::fire_all();
 }
@@ -106,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         LayerCase{"HotelEventDialog",
                   [](Main& shell) -> QWidget* {
-                      click(shell.home()->event_button());
+                      ShellFixture::click(shell.home()->event_button());
                       return shell.home()->event_dialog();
                   }},
         LayerCase{"GuestDetail",
@@ -118,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"RenameDialog",
                   [](Main& shell) -> QWidget* {
                       shell.show_screen(QStringLiteral("profile"));
-                      click(named(shell.profile(), QStringLiteral("Edit")));
+                      ShellFixture::click(named(shell.profile(), QStringLiteral("Edit")));
                       return shell.profile()->rename_layer();
                   }},
         LayerCase{"DifficultyPicker",
@@ -136,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"ResetConfirm",
                   [](Main& shell) -> QWidget* {
                       shell.open_settings(QStringLiteral("home"));
-                      click(named(shell.settings_sheet(), QStringLiteral("Reset progress")));
+                      ShellFixture::click(named(shell.settings_sheet(), QStringLiteral("Reset progress")));
                       return shell.settings_sheet()->confirm_layer();
                   }},
         LayerCase{"WinOverlay",
@@ -147,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"WinOverlayAfterTheGuestBook",
                   [](Main& shell) -> QWidget* {
                       solve_room(shell);
-                      click(named(shell.game()->overlay(), QStringLiteral("Guest Book")));
+                      ShellFixture::click(named(shell.game()->overlay(), QStringLiteral("Guest Book")));
                       QTest::keyClick(&shell, Qt::Key_Escape);  // back to the game
                       return shell.game()->overlay();
                   }}),

@@ -37,9 +37,10 @@ protected:
         OneShot::hold(false);
     }
 
-    // Loads the save (a file may be written into folder first) and builds the shell. The music
-    // stays off unless asked for: a stream still opening makes every stop wait for it.
-    Main& start(bool with_music = false)
+    // Loads the save (a file may be written into folder first) and makes the shell as the app
+    // does, not yet shown and no event handled. The music stays off unless asked for: a stream
+    // still opening makes every stop wait for it.
+    Main& make(bool with_music = false)
     {
         save = std::make_unique<SaveGame>(data_dir);
         if (!with_music) {
@@ -47,19 +48,28 @@ protected:
         }
         shell = std::make_unique<Main>();
         shell->resize(WINDOW);
+        return *shell;
+    }
+
+    // The shell made, shown and whole.
+    Main& start(bool with_music = false)
+    {
+        make(with_music);
         shell->show();
         QApplication::processEvents();
         shell->finish_start_up();  // as the app does right after its first frame
         return *shell;
     }
 
-    // A real left click in the middle of a widget.
+public:
+    // A real left click in the middle of a widget; public, for the cases of a parameterized test.
     static void click(QWidget* widget)
     {
         ASSERT_NE(widget, nullptr);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
+protected:
     // The visible kit button of root whose text is text, or null.
     static KitButton* button(QWidget* root, const QString& text)
     {

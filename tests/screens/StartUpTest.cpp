@@ -40,18 +40,7 @@ private:
     Main& shell_;
 };
 
-class StartUp : public testing::ShellFixture {
-protected:
-    // The shell as the app makes it, not yet shown and no event handled.
-    Main& make()
-    {
-        save = std::make_unique<SaveGame>(data_dir);
-        save->set_setting("music", false);
-        shell = std::make_unique<Main>();
-        shell->resize(WINDOW);
-        return *shell;
-    }
-};
+class StartUp : public testing::ShellFixture {};
 
 TEST_F(StartUp, TheFirstFrameShowsTheLobbyBeforeTheRestIsBuiltAndTheRestFollowsAtOnce)
 {
