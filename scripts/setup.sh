@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Installs whatever Debian packages are missing, then configures and builds into build/.
-# Sourced by play.sh and test.sh; safe to run again: nothing is installed twice.
+# Run by play.sh and test.sh; safe to run again: nothing is installed twice.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# One query for the whole list, so a run with nothing to install starts building at once.
+mapfile -t wanted < <(awk 'NF && $1 !~ /^#/ {print $1}' "$root/scripts/packages.txt")
+installed=" $(dpkg-query -W -f='${Package}=${Status} ' "${wanted[@]}" 2>/dev/null || true)"
 missing=()
-while read -r pkg; do
-  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
-done < "$root/scripts/packages.txt"
+for pkg in "${wanted[@]}"; do
+  [[ "$installed" == *" $pkg=install ok installed "* ]] || missing+=("$pkg")
+done
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
