@@ -30,9 +30,9 @@ file(GLOB_RECURSE sources ${ROOT}/src/*.cpp ${ROOT}/src/*.h)
 list(JOIN sources "\n" listed)
 file(WRITE ${WORK}/sources.txt "-I${ROOT}/src\n${listed}\n${WORK}/data_texts.cpp\n")
 
-set(common -silent -locations none -no-obsolete -source-language en "@${WORK}/sources.txt")
-execute_process(COMMAND ${LUPDATE} ${common} -ts ${into}/tuckery.ts COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${LUPDATE} ${common} -pluralonly -target-language en -ts ${into}/tuckery_en.ts
+set(common -silent -locations none -source-language en "@${WORK}/sources.txt")
+execute_process(COMMAND ${LUPDATE} ${common} -no-obsolete -ts ${into}/tuckery.ts COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${LUPDATE} ${common} -no-obsolete -pluralonly -target-language en -ts ${into}/tuckery_en.ts
                 COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${PYTHON} ${ROOT}/tools/translations/english_forms.py ${into}/tuckery_en.ts
                 COMMAND_ERROR_IS_FATAL ANY)
@@ -46,10 +46,11 @@ if(CHECK)
     endif()
   endforeach()
 else()
+  # A language keeps a text the sources dropped (lupdate marks it so), with its translation at
+  # hand should the text come back.
   file(GLOB languages ${into}/tuckery_*.ts)
   list(REMOVE_ITEM languages ${into}/tuckery_en.ts)
-  foreach(language IN LISTS languages)
-    execute_process(COMMAND ${LUPDATE} -silent -locations none -source-language en "@${WORK}/sources.txt"
-                            -ts ${language} COMMAND_ERROR_IS_FATAL ANY)
-  endforeach()
+  if(languages)
+    execute_process(COMMAND ${LUPDATE} ${common} -ts ${languages} COMMAND_ERROR_IS_FATAL ANY)
+  endif()
 endif()
