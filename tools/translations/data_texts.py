@@ -44,13 +44,8 @@ def markers(root):
 
 def main(root, out):
     text = "\n".join(["// Made by tools/translations/data_texts.py; read by lupdate only."] + markers(root)) + "\n"
-    old = None
-    if os.path.exists(out):
-        with open(out, encoding="utf-8") as f:
-            old = f.read()
-    if text != old:  # an unchanged file keeps its time, so nothing downstream runs again
-        with open(out, "w", encoding="utf-8") as f:
-            f.write(text)
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 if __name__ == "__main__":
