@@ -1,8 +1,11 @@
 #include "screens/ExplainedHint.h"
 
 #include "core/Board.h"
+#include "core/Rules.h"
+#include "screens/BoardSounds.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardWidget.h"
+#include "ui/SoundEffects.h"
 #include "ui/UI.h"
 
 #include <QStringList>
@@ -102,6 +105,20 @@ QString ExplainedHint::sentence(const DeductionStep& step)
     case Kind::CrossedTile: return tr("This cross can't stay where it is: a guest needs this tile.");
     }
     return {};
+}
+
+ExplainedHint::Given ExplainedHint::hint(BoardWidget& widget, BoardSounds& sounds)
+{
+    Given given;
+    Board& board = widget.board();
+    sounds.quietly([&] {
+        given.explained = give(widget);
+        given.placed = !given.explained && board.hint();
+    });
+    if ((given.explained || given.placed) && !Rules::is_valid(board.cells(), board.regions())) {
+        SoundEffects::play(SoundEffects::Effect::Hint);
+    }
+    return given;
 }
 
 std::optional<QString> ExplainedHint::give(BoardWidget& widget)

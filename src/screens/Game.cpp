@@ -29,7 +29,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <optional>
 
 namespace tuckery {
 namespace {
@@ -503,25 +502,17 @@ void Game::_clear_win()
 void Game::_undo()
 {
     _clear_win();
-    board_sounds_->quietly([this] { board_->board().undo(); });
+    board_->board().undo();
 }
 
 void Game::_hint()
 {
-    std::optional<QString> explained;
-    bool placed = false;
-    board_sounds_->quietly([&] {
-        explained = ExplainedHint::give(*board_);
-        placed = !explained && board_->board().hint();
-    });
+    const ExplainedHint::Given given = ExplainedHint::hint(*board_, *board_sounds_);
     if (win_shown_) {
-        return;  // the hint solved the room, and the chime says so
+        return;  // the hint solved the room, and the win says so
     }
-    if (explained || placed) {
-        SoundEffects::play(SoundEffects::Effect::Hint);
-    }
-    const QString plain = placed ? tr("Crumb found a guest.") : tr("Everyone is already checked in.");
-    _set_status(explained.value_or(plain), Palette::MUTED);
+    const QString plain = given.placed ? tr("Crumb found a guest.") : tr("Everyone is already checked in.");
+    _set_status(given.explained.value_or(plain), Palette::MUTED);
 }
 
 void Game::_next()

@@ -269,20 +269,12 @@ void Rulebook::_reset()
 void Rulebook::_hint()
 {
     solved_during_hint_ = false;
-    std::optional<QString> explained;
-    bool placed = false;
-    board_sounds_->quietly([&] {
-        explained = ExplainedHint::give(*tutorial_board_);
-        placed = !explained && tutorial_board_->board().hint();
-    });
+    const ExplainedHint::Given given = ExplainedHint::hint(*tutorial_board_, *board_sounds_);
     if (solved_during_hint_) {
         return;
     }
-    if (explained || placed) {
-        SoundEffects::play(SoundEffects::Effect::Hint);
-    }
-    _show_status(explained ? *explained : placed ? tr("Crumb tapped the right room.") : tr("Everyone is already checked in."),
-                 Palette::MUTED);
+    const QString plain = given.placed ? tr("Crumb tapped the right room.") : tr("Everyone is already checked in.");
+    _show_status(given.explained.value_or(plain), Palette::MUTED);
 }
 
 void Rulebook::_show_place_hint()
