@@ -2524,6 +2524,10 @@ Those guests arrived early and are already settled in. They belong to the puzzle
         <source>Darker text and larger small print</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tuckery::StatusLine</name>

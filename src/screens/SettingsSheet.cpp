@@ -315,7 +315,7 @@ Slider* SettingsSheet::_volume_slider(const char* key, const QString& name)
 {
     auto* slider = new Slider;
     slider->setRange(0, VOLUME_STEPS);
-    slider->set_spoken(name, [](int steps) { return QStringLiteral("%1 %").arg(std::lround(snapped(steps * STEP) * 100)); });
+    slider->set_spoken(name, [](int steps) { return tr("%1 %").arg(std::lround(snapped(steps * STEP) * 100)); });
     connect(slider, &Slider::valueChanged, this, [key](int steps) {
         if (auto* save = SaveGame::instance()) {
             save->set_setting(key, snapped(steps * STEP));
