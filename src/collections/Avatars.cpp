@@ -1,7 +1,6 @@
 #include "collections/Avatars.h"
 
 #include "collections/Guests.h"
-#include "core/Translatable.h"
 
 #include <utility>
 
@@ -10,7 +9,7 @@ namespace {
 
 json crumb()
 {
-    return {{"id", Avatars::CRUMB_ID}, {"name", QT_TRANSLATE_NOOP("Guests", "Crumb")}, {"path", Avatars::CRUMB_HEAD}, {"room", 0}};
+    return {{"id", Avatars::CRUMB_ID}, {"name", Avatars::CRUMB_NAME}, {"path", Avatars::CRUMB_HEAD}, {"room", 0}};
 }
 
 json avatar_of(const json& guest, const std::string& id)

@@ -3,6 +3,7 @@
 
 #include "collections/ProgressView.h"
 #include "core/Json.h"
+#include "core/Translatable.h"
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ class Avatars {
 public:
     static constexpr std::string_view CRUMB_ID = "crumb";
     static constexpr std::string_view CRUMB_HEAD = "art/crumb_head.png";
+    // Crumb is no guest of the catalogue, yet its name and role are translated beside theirs.
+    static constexpr const char* CRUMB_NAME = QT_TRANSLATE_NOOP("Guests", "Crumb");
+    static constexpr const char* CRUMB_ROLE = QT_TRANSLATE_NOOP("Guests", "Innkeeper");
 
     // Avatar records {id, name, path, room}, built afresh from the catalogue on each call.
     static json all();

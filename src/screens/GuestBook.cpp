@@ -176,9 +176,8 @@ QWidget* GuestBook::_build_crumb_card()
 
     auto* texts = new QWidget;
     QVBoxLayout* lines = UI::column(texts, 2);
-    // Crumb is no guest of the catalogue, yet its name and role are translated beside theirs.
-    const QString name = ShippedText::translated(ShippedText::GUESTS, QT_TRANSLATE_NOOP("Guests", "Crumb"));
-    const QString role = ShippedText::translated(ShippedText::GUESTS, QT_TRANSLATE_NOOP("Guests", "Innkeeper"));
+    const QString name = ShippedText::translated(ShippedText::GUESTS, Avatars::CRUMB_NAME);
+    const QString role = ShippedText::translated(ShippedText::GUESTS, Avatars::CRUMB_ROLE);
     lines->addWidget(UI::left_aligned(UI::heading(name, 16)));
     lines->addWidget(UI::left_label(tr("%1 · always in").arg(role), 10, Palette::MUTED));
     layout->addWidget(texts, 1, Qt::AlignVCenter);

@@ -63,10 +63,6 @@ constexpr int DIALOG_BUTTON_H = 44;
 constexpr QMargins EVENT_BUTTON_MARGINS = {12, 4, 12, 4};
 constexpr QMargins ENTRY_MARGINS = {6, 4, 6, 4};
 
-// Crumb is no guest of the catalogue, yet its name and role are translated beside theirs.
-constexpr const char* CRUMB_NAME = QT_TRANSLATE_NOOP("Guests", "Crumb");
-constexpr const char* CRUMB_ROLE = QT_TRANSLATE_NOOP("Guests", "Innkeeper");
-
 SaveGame* save_service() { return SaveGame::instance(); }
 
 QString claimed_text() { return Home::tr("Gift claimed ✓"); }
@@ -376,7 +372,7 @@ std::vector<std::string> Home::_unlocked_mascot_ids()
 json Home::_mascot_guest(const std::string& id)
 {
     if (id == CRUMB_ID) {
-        return {{"id", CRUMB_ID}, {"name", CRUMB_NAME}, {"role", CRUMB_ROLE}};
+        return {{"id", CRUMB_ID}, {"name", Avatars::CRUMB_NAME}, {"role", Avatars::CRUMB_ROLE}};
     }
     return Guests::by_id(id);
 }
@@ -482,7 +478,7 @@ void Home::_open_event()
     event_title_->setText(ShippedText::of(ShippedText::EVENTS, event, "name", tr("Hotel event")));
 
     const json featured = Guests::by_id(Json::to_text(Json::get(event, "featured_guest")));
-    const QString crumb = ShippedText::translated(ShippedText::GUESTS, CRUMB_NAME);
+    const QString crumb = ShippedText::translated(ShippedText::GUESTS, Avatars::CRUMB_NAME);
     const QString featured_name =
         featured.is_object() && !featured.empty() ? ShippedText::of(ShippedText::GUESTS, featured, "name", crumb) : crumb;
     event_body_->setText(tr("%1\n\nFeatured guest: %2").arg(ShippedText::of(ShippedText::EVENTS, event, "description"),

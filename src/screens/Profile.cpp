@@ -364,7 +364,7 @@ void Profile::refresh()
     stat_values_[2]->setText(QString::number(save_ ? save_->best_streak() : 0));
     name_->setText(text_of(save_ ? save_->player_name() : std::string(SaveDocument::DEFAULT_NAME)));
     player_id_->setText(text_of(save_ ? save_->player_id() : std::string()));
-    const std::string avatar_name = Json::to_text(Json::get(Avatars::by_id(pending_avatar_), "name"), "Crumb");
+    const std::string avatar_name = Json::to_text(Json::get(Avatars::by_id(pending_avatar_), "name"), Avatars::CRUMB_NAME);
     role_->setText(tr("Avatar: %1").arg(ShippedText::translated(ShippedText::GUESTS, avatar_name)));
 
     _show_status(pick_text(), false);
