@@ -766,11 +766,17 @@ void SaveGame::set_player_name(std::string_view value)
 
 std::string SaveGame::player_id() const { return Json::to_text(_section("player_id")); }
 
-bool SaveGame::is_theme_unlocked(std::string_view id) const
+const SaveGame::Theme* SaveGame::find_theme(std::string_view id)
 {
     const auto theme =
         std::find_if(THEMES.begin(), THEMES.end(), [id](const Theme& candidate) { return candidate.id == id; });
-    if (theme == THEMES.end()) {
+    return theme == THEMES.end() ? nullptr : &*theme;
+}
+
+bool SaveGame::is_theme_unlocked(std::string_view id) const
+{
+    const Theme* theme = find_theme(id);
+    if (!theme) {
         return false;
     }
     if (theme->id == "gold") {

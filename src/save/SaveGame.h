@@ -43,6 +43,8 @@ public:
         {"dusk", QT_TRANSLATE_NOOP("Themes", "Dusk"), "e4dfef", 20, 0},
         {"gold", QT_TRANSLATE_NOOP("Themes", "Gold"), "f7e7bc", 0, 0},
     }};
+    // The wallpaper of that id, or nullptr for an id that names none.
+    static const Theme* find_theme(std::string_view id);
 
     // Loads from data_dir at once. The newest live instance is the running service.
     explicit SaveGame(std::filesystem::path data_dir);

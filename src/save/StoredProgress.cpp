@@ -129,10 +129,7 @@ Standing avatar(const json& value)
 
 Standing wallpaper(const json& value)
 {
-    return known_if(value, [](std::string_view id) {
-        return std::any_of(SaveGame::THEMES.begin(), SaveGame::THEMES.end(),
-                           [id](const SaveGame::Theme& theme) { return theme.id == id; });
-    });
+    return known_if(value, [](std::string_view id) { return SaveGame::find_theme(id) != nullptr; });
 }
 
 struct Member {

@@ -491,10 +491,8 @@ void SettingsSheet::refresh()
     text_size_button_->setText(tr("Text size: %1").arg(text_size_name(UI::ui_scale())));
 
     const std::string theme = save ? save->theme_id() : std::string("cream");
-    const auto shown = std::find_if(SaveGame::THEMES.begin(), SaveGame::THEMES.end(),
-                                    [&theme](const SaveGame::Theme& candidate) { return candidate.id == theme; });
-    const SaveGame::Theme& chosen = shown == SaveGame::THEMES.end() ? SaveGame::THEMES.front() : *shown;
-    wallpaper_button_->setText(tr("Wallpaper: %1").arg(WallpaperPicker::name_of(chosen)));
+    const SaveGame::Theme* shown = SaveGame::find_theme(theme);
+    wallpaper_button_->setText(tr("Wallpaper: %1").arg(WallpaperPicker::name_of(shown ? *shown : SaveGame::THEMES.front())));
     _update_hold_availability();
 }
 
