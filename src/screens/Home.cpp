@@ -106,8 +106,9 @@ Home::Home(QWidget* parent) : QWidget(parent)
         const QString name = QString::fromStdString(save->kept_damaged_save().filename().string());
         kept_copy_line_ = muted_line(tr("A copy of the old save was kept as %1.").arg(name), HINT_FONT);
         kept_copy_line_->setWordWrap(true);
+        // Its gap below is its own margin, so the lobby closes up when the line goes.
+        kept_copy_line_->setContentsMargins(0, 0, 0, ENTRY_SPACING);
         page->addWidget(kept_copy_line_);
-        page->addSpacing(ENTRY_SPACING);
     }
 
     event_button_ = ElidedButton::make(tr("Hotel event"), false, EVENT_BUTTON_H, EVENT_BUTTON_FONT,
