@@ -38,11 +38,23 @@ bool DecorAccessible::decorates(const QWidget* widget)
            widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
+QRect DecorAccessible::rect() const { return decorates(widget()) ? QRect() : QAccessibleWidget::rect(); }
+
 QAccessible::State DecorAccessible::state() const
 {
+    if (!decorates(widget())) {
+        return QAccessibleWidget::state();
+    }
     QAccessible::State state;
     state.invisible = true;
     return state;
+}
+
+int DecorAccessible::childCount() const { return decorates(widget()) ? 0 : QAccessibleWidget::childCount(); }
+
+QAccessibleInterface* DecorAccessible::child(int index) const
+{
+    return decorates(widget()) ? nullptr : QAccessibleWidget::child(index);
 }
 
 }  // namespace tuckery

@@ -2,6 +2,8 @@
 // What only decorates, as a screen reader meets it: a box's shadow, or a picture, fade or spacer
 // that lets the pointer through and has no name. It is neither shown to a reader nor has a place
 // on the screen, so pointing at a control finds the control and not what is drawn around it.
+// Qt keeps the interface it first made for a widget, so this one asks afresh each time: once the
+// widget is named or holds a control, it answers as any widget.
 
 #include <QAccessibleWidget>
 
@@ -16,10 +18,10 @@ public:
     // Whether widget only decorates, as the kit builds it.
     static bool decorates(const QWidget* widget);
 
-    QRect rect() const override { return {}; }
+    QRect rect() const override;
     QAccessible::State state() const override;
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
 };
 
 }  // namespace tuckery

@@ -90,6 +90,33 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Qt keeps the interface it first made for a widget, often as the widget shows: a decoration
+// that is named, or comes to hold a control, after that still reaches readers.
+TEST(DecorThatChanges, ReachesReadersOnceNamedOrHoldingAControlAfterItShows)
+{
+    QWidget page;
+    UI::column(&page);
+    QWidget* star = added(&page, UI::icon(QStringLiteral("assets/icons/star.svg")));
+    QWidget* holder = added(&page, UI::spacer());
+    page.resize(200, 200);
+    page.show();
+    QAccessibleInterface* star_face = QAccessible::queryAccessibleInterface(star);
+    QAccessibleInterface* holder_face = QAccessible::queryAccessibleInterface(holder);
+    ASSERT_TRUE(star_face->state().invisible);
+    ASSERT_TRUE(holder_face->state().invisible);
+
+    star->setAccessibleName(QStringLiteral("Gold star"));
+    KitButton* inside = UI::button(QStringLiteral("Play"));
+    inside->setParent(holder);
+    inside->show();
+
+    EXPECT_FALSE(star_face->state().invisible);
+    EXPECT_FALSE(star_face->rect().isEmpty());
+    EXPECT_FALSE(holder_face->state().invisible);
+    ASSERT_EQ(holder_face->childCount(), 1);
+    EXPECT_EQ(holder_face->child(0)->object(), inside);
+}
+
 TEST(StatusLineAnnouncements, ReadersHearTheMessageAnEventEndsOnOnceAndAReadoutNever)
 {
     StatusLine status(QStringLiteral("Tap a guest."));
