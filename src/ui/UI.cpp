@@ -351,9 +351,13 @@ void UI::set_opacity(QWidget* widget, double opacity)
         widget->setGraphicsEffect(nullptr);
         return;
     }
-    auto* effect = new QGraphicsOpacityEffect(widget);
+    // The one it has already takes the new opacity (redrawing only on a change).
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(widget);
+        widget->setGraphicsEffect(effect);
+    }
     effect->setOpacity(opacity);
-    widget->setGraphicsEffect(effect);
 }
 
 QList<QWidget*> UI::tab_stops(const QWidget* root)

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,20 @@ TEST_F(ClearTextKit, ALockedCardIsDrawnWholeAndFadesAgainWhenTheSettingGoesOff)
     EXPECT_DOUBLE_EQ(opacity(), 1.0);
     set_clear(false);
     EXPECT_DOUBLE_EQ(opacity(), 0.55);
+}
+
+// Every settings change walks the whole app (a volume slider's drag makes many): a locked card
+// keeps the fade it has rather than being given a new one to draw through.
+TEST_F(ClearTextKit, ALockedCardKeepsItsFadeThroughASettingsChange)
+{
+    QWidget* card = on_page(new QWidget);
+    UI::set_locked_opacity(card, 0.55);
+    const QPointer<QGraphicsEffect> fade = card->graphicsEffect();
+    ASSERT_FALSE(fade.isNull());
+    save_->set_setting("music_volume", 0.4);
+    UI::apply_scale(&page_);
+    EXPECT_FALSE(fade.isNull());
+    EXPECT_EQ(card->graphicsEffect(), fade.data());
 }
 
 // A kit button in one of its states.
