@@ -211,15 +211,20 @@ QLabel* UI::left_label(const QString& text, int size, const Color& color, bool h
 
 KitButton::Look UI::button_look(const Color& fill, const Color& text)
 {
-    return {_button_style(fill),
-            qcolor(fill.lightened(0.05)),
-            qcolor(fill.darkened(0.07)),
-            qcolor(fill.lightened(0.05)),
-            qcolor(text),
-            clear_look(fill, text, {.hover = 0.05, .press = 0.07, .focus = 0.05})};
+    return _shaded_look(_button_style(fill), fill, text, {.hover = 0.05, .press = 0.07, .focus = 0.05});
 }
 
-KitButton::Look::Clear UI::clear_look(const Color& fill, const Color& text, const StateShades& shades)
+KitButton::Look UI::_shaded_look(const BoxStyle& box, const Color& fill, const Color& text, const StateShades& shades)
+{
+    return {box,
+            qcolor(fill.lightened(shades.hover)),
+            qcolor(fill.darkened(shades.press)),
+            qcolor(fill.lightened(shades.focus)),
+            qcolor(text),
+            _clear_look(fill, text, shades)};
+}
+
+KitButton::Look::Clear UI::_clear_look(const Color& fill, const Color& text, const StateShades& shades)
 {
     const Color ground = Palette::clear_fill(fill);
     const auto reads_on = [](const Color& words, const Color& under) {
@@ -259,13 +264,8 @@ KitButton* UI::button(const QString& text, bool primary, int min_height)
 
 KitButton* UI::red_button(const QString& text, int min_height)
 {
-    const Color fill = Palette::RED;
-    const KitButton::Look look{_red_style(),
-                               qcolor(fill.lightened(0.07)),
-                               qcolor(fill.darkened(0.1)),
-                               qcolor(fill),
-                               qcolor(Palette::WHITE),
-                               clear_look(fill, Palette::WHITE, {.hover = 0.07, .press = 0.1, .focus = 0})};
+    const KitButton::Look look =
+        _shaded_look(_red_style(), Palette::RED, Palette::WHITE, {.hover = 0.07, .press = 0.1, .focus = 0});
     auto* button = new KitButton(text, look);
     button->setMinimumHeight(min_height);
     button->setFont(heading_font());

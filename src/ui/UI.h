@@ -113,16 +113,6 @@ public:
     // The look of a kit button filled with fill, and of the main (orange) or secondary one.
     static KitButton::Look button_look(const Color& fill, const Color& text);
     static KitButton::Look button_look(bool primary);
-    // How far a button's hovered, pressed and focused fills lighten, darken and lighten.
-    struct StateShades {
-        double hover = 0;
-        double press = 0;
-        double focus = 0;
-    };
-    // A button's colours under clearer text: the fill's clear variant, a text that reaches the
-    // text contrast on it in every state, and each state's shade turned the other way (or none)
-    // wherever it would take the text below that.
-    static KitButton::Look::Clear clear_look(const Color& fill, const Color& text, const StateShades& shades);
     // The destructive action's button (quit, reset): red, no shadow.
     static KitButton* red_button(const QString& text, int min_height = BTN_H);
     static KitButton* round_button(const QString& icon_path, int size = 48);
@@ -185,6 +175,18 @@ public:
     static bool is_mobile();
 
 private:
+    // How far a button's hovered, pressed and focused fills lighten, darken and lighten.
+    struct StateShades {
+        double hover = 0;
+        double press = 0;
+        double focus = 0;
+    };
+    // The look of a button over fill, its states shaded so, with its colours under clearer text.
+    static KitButton::Look _shaded_look(const BoxStyle& box, const Color& fill, const Color& text, const StateShades& shades);
+    // A button's colours under clearer text: the fill's clear variant, a text that reaches the
+    // text contrast on it in every state, and each state's shade turned the other way (or none)
+    // wherever it would take the text below that.
+    static KitButton::Look::Clear _clear_look(const Color& fill, const Color& text, const StateShades& shades);
     static void _show_scaled(QWidget* widget, int base, double scale, bool clear);
     static void _show_text_color(QWidget* widget, const Color& color, bool clear);
     // Centred, wrapped, in the heading or body font at the base size, in colour.
