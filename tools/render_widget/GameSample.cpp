@@ -49,12 +49,9 @@ QWidget* game_sample(const std::string& moment)
     }
     if (moment.starts_with("hint-")) {  // "hint-3": three explained hints from the fresh room
         SaveGame::instance()->set_setting("explain_hints", true);
-        for (int press = std::stoi(moment.substr(5)); press > 0; --press) {
-            for (KitButton* button : game->findChildren<KitButton*>()) {
-                if (button->text() == Game::tr("Hint")) {
-                    button->click();
-                }
-            }
+        KitButton* hint = button_of(game, Game::tr("Hint"));
+        for (int press = std::stoi(moment.substr(5)); hint && press > 0; --press) {
+            hint->click();
         }
     }
     if (moment == "campaign" || moment == "daily" || moment == "free") {

@@ -49,16 +49,6 @@ void solve_days(SaveGame& save, const std::vector<std::pair<int, int>>& days, in
     save.save_game();
 }
 
-KitButton* button_of(QWidget* root, const QString& text)
-{
-    for (KitButton* button : root->findChildren<KitButton*>()) {
-        if (button->text() == text && button->isVisibleTo(root)) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 // The profile or the streak screen of a save at a moment: "fresh"; "progress" (twelve rooms, a

@@ -4,6 +4,7 @@
 #include "screens/DifficultyPicker.h"
 #include "screens/SettingsSheet.h"
 #include "screens/WallpaperPicker.h"
+#include "ui/KitButton.h"
 #include "ui/MiniDiagram.h"
 #include "ui/RatPortrait.h"
 
@@ -97,6 +98,16 @@ const std::vector<Sample>& samples()
         {"sheet-rising", "the settings sheet a third of the way through its rise", [] { return shell_sample("home"); }, rising_sheet_sample},
     };
     return all;
+}
+
+KitButton* button_of(QWidget* root, const QString& text)
+{
+    for (KitButton* button : root->findChildren<KitButton*>()) {
+        if (button->text() == text && button->isVisibleTo(root)) {
+            return button;
+        }
+    }
+    return nullptr;
 }
 
 void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.name; }

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+class QString;
 class QWidget;
+
+namespace tuckery {
+class KitButton;
+}
 
 namespace tuckery::render {
 
@@ -24,6 +29,9 @@ const std::vector<Sample>& samples();
 // factories), and its name as a test's, letters and digits only.
 void PrintTo(const Sample& sample, std::ostream* out);
 std::string test_name(const Sample& sample);
+
+// The kit button below root that reads text and would show with it; null when there is none.
+KitButton* button_of(QWidget* root, const QString& text);
 
 // The kit's own sample: headings, body text, buttons, icons, panels and frames.
 QWidget* kit_sample();

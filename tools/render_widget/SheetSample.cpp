@@ -1,4 +1,5 @@
 #include "SheetSample.h"
+#include "Samples.h"
 
 #include "screens/Main.h"
 #include "screens/SettingsSheet.h"
@@ -13,12 +14,8 @@ namespace tuckery::render {
 
 void press(SettingsSheet& sheet, const char* english)
 {
-    const QString text = SettingsSheet::tr(english);
-    for (KitButton* button : sheet.findChildren<KitButton*>()) {
-        if (button->text() == text && button->isVisibleTo(&sheet)) {
-            button->click();
-            return;
-        }
+    if (KitButton* button = button_of(&sheet, SettingsSheet::tr(english))) {
+        button->click();
     }
 }
 
