@@ -18,11 +18,8 @@ namespace tuckery {
 namespace {
 
 // About the widget count of the app: screens of panels holding labels and buttons.
-void BM_ApplyScaleOverAnAppSizedTree(benchmark::State& state)
+void fill_app_sized_tree(QWidget& root)
 {
-    QTemporaryDir dir;
-    SaveGame save(dir.path().toStdString());
-    QWidget root;
     QVBoxLayout* screens = UI::column(&root);
     for (int screen = 0; screen < 8; ++screen) {
         auto* page = new QWidget;
@@ -37,16 +34,31 @@ void BM_ApplyScaleOverAnAppSizedTree(benchmark::State& state)
         }
         screens->addWidget(page);
     }
-    bool large = false;
+}
+
+// The walk after a change of one setting, back and forth between two values.
+void apply_scale_after(benchmark::State& state, const char* key, const json& one, const json& other)
+{
+    QTemporaryDir dir;
+    SaveGame save(dir.path().toStdString());
+    QWidget root;
+    fill_app_sized_tree(root);
+    bool flipped = false;
     for (auto _ : state) {
         state.PauseTiming();  // the save write is not the kit's
-        large = !large;
-        save.set_setting("ui_scale", large ? 1.3 : 1.0);
+        flipped = !flipped;
+        save.set_setting(key, flipped ? one : other);
         state.ResumeTiming();
         UI::apply_scale(&root);
     }
 }
+
+void BM_ApplyScaleOverAnAppSizedTree(benchmark::State& state) { apply_scale_after(state, "ui_scale", 1.3, 1.0); }
 BENCHMARK(BM_ApplyScaleOverAnAppSizedTree)->Unit(benchmark::kMicrosecond);
+
+// A setting that changes no text, as each step of a volume slider's drag does.
+void BM_ApplyScaleAfterAVolumeChange(benchmark::State& state) { apply_scale_after(state, "music_volume", 0.3, 0.5); }
+BENCHMARK(BM_ApplyScaleAfterAVolumeChange)->Unit(benchmark::kMicrosecond);
 
 // Every clip read from the store and checked, with the recorder standing in for the sound
 // device, so what is timed is the files' part of the load.

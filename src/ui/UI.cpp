@@ -95,8 +95,14 @@ int UI::scaled_size(int base, double scale)
 
 void UI::_show_scaled(QWidget* widget, int base, double scale, bool clear)
 {
+    const int size = scaled_size(shown_base(base, clear), scale);
+    // Most settings changes leave the size as it was, and Qt would still work out the widget's
+    // inherited font again for the same font.
+    if (widget->font().pixelSize() == size) {
+        return;
+    }
     QFont font = widget->font();
-    font.setPixelSize(scaled_size(shown_base(base, clear), scale));
+    font.setPixelSize(size);
     widget->setFont(font);
 }
 
