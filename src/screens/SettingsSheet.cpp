@@ -502,10 +502,8 @@ void SettingsSheet::_update_hold_availability()
     hold_slider_->setEnabled(available);
     UI::set_pointer_mode(hold_slider_, available ? UI::PointerMode::Pass : UI::PointerMode::Ignore);
     const double opacity = available ? 1.0 : HOLD_FADED;
-    if (hold_row_->graphicsEffect() == nullptr ? opacity < 1.0 : opacity >= 1.0) {
-        UI::set_opacity(hold_row_, opacity);
-        UI::set_opacity(BoxShadow::painter_of(hold_row_), opacity);
-    }
+    UI::set_opacity(hold_row_, opacity);
+    UI::set_opacity(BoxShadow::painter_of(hold_row_), opacity);
 }
 
 // --- Text size -----------------------------------------------------------------------------------
