@@ -7,7 +7,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 
-#include <algorithm>
+#include <utility>
 
 namespace tuckery {
 namespace {
@@ -39,7 +39,7 @@ void ConfirmLayer::ask(const QString& title, const QString& body, const QString&
     body_->setText(body);
     action_button_->setText(action_text);
     action_ = std::move(action);
-    panel()->setFixedWidth(std::min(MAX_W, std::max(MIN_W, window()->width() - 32)));
+    panel()->setFixedWidth(panel_width_within(MIN_W, MAX_W));
     open();
 }
 

@@ -492,8 +492,7 @@ void Home::_open_event()
     claim_button_->setText(claimed ? claimed_text() : tr("Claim: %1").arg(gift));
     claim_button_->setEnabled(save->event_claimable(id) && !claimed);
 
-    const int window_width = window() ? window()->width() : width();
-    event_dialog_->panel()->setFixedWidth(std::min(DIALOG_MAX, std::max(DIALOG_MIN, window_width - 32)));
+    event_dialog_->panel()->setFixedWidth(event_dialog_->panel_width_within(DIALOG_MIN, DIALOG_MAX));
     event_dialog_->open();
 }
 

@@ -245,7 +245,7 @@ void Main::showEvent(QShowEvent* event)
 void Main::resizeEvent(QResizeEvent*)
 {
     _lay_out();
-    quit_confirm_->panel()->setFixedWidth(std::min(QUIT_PANEL_MAX, std::max(QUIT_PANEL_MIN, width() - 32)));
+    quit_confirm_->panel()->setFixedWidth(quit_confirm_->panel_width_within(QUIT_PANEL_MIN, QUIT_PANEL_MAX));
 }
 
 // --- Wallpaper -----------------------------------------------------------------------------------

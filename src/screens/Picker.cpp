@@ -7,7 +7,7 @@
 #include <QBoxLayout>
 #include <QScrollArea>
 
-#include <algorithm>
+#include <utility>
 
 namespace tuckery {
 namespace {
@@ -36,9 +36,6 @@ BoxStyle card_style(const Color& fill)
     return {.fill = UI::qcolor(fill), .radius = 12, .margins = QMargins(6, 6, 6, 6)};
 }
 
-// The panel's width at the window's width, within bounds.
-int panel_width(const QWidget* window) { return std::min(Picker::MAX_W, std::max(Picker::MIN_W, window->width() - 32)); }
-
 }  // namespace
 
 Picker::Picker(QWidget* parent, const QString& heading) : Overlay(parent)
@@ -62,14 +59,14 @@ QWidget* Picker::cards_host() const { return scroll_->widget(); }
 
 void Picker::_open_sized(int height)
 {
-    panel()->setFixedSize(panel_width(window()), height);
+    panel()->setFixedSize(panel_width_within(MIN_W, MAX_W), height);
     open();
 }
 
 int Picker::_cards_width() const
 {
     const QMargins margins = panel()->contentsMargins();
-    return panel_width(window()) - margins.left() - margins.right();
+    return panel_width_within(MIN_W, MAX_W) - margins.left() - margins.right();
 }
 
 void Picker::_clear_cards()

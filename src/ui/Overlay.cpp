@@ -113,6 +113,11 @@ void Overlay::close()
     focus_before_ = nullptr;
 }
 
+int Overlay::panel_width_within(int min_width, int max_width) const
+{
+    return std::min(max_width, std::max(min_width, window()->width() - 32));
+}
+
 Overlay* Overlay::topmost(const QWidget* window)
 {
     const QList<QPointer<Overlay>>& layers = open_layers();

@@ -41,6 +41,8 @@ public:
     ~Overlay() override;
 
     Panel* panel() const { return panel_; }
+    // How wide the panel is on its window: the window's width less 16 each side, within bounds.
+    int panel_width_within(int min_width, int max_width) const;
     // The panel's column: add the layer's content here.
     QVBoxLayout* content() const { return content_; }
 
