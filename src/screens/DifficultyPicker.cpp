@@ -5,7 +5,6 @@
 #include "ui/UI.h"
 
 #include <QBoxLayout>
-#include <QScrollArea>
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include "ui/UI.h"
 
 #include <QBoxLayout>
-#include <QScrollArea>
 
+#include <algorithm>
 #include <utility>
 
 namespace tuckery {
@@ -61,6 +61,13 @@ void Picker::_open_sized(int height)
 {
     panel()->setFixedSize(panel_width_within(MIN_W, MAX_W), height);
     open();
+    const auto chosen = std::find_if(cards_.begin(), cards_.end(), [](const KitButton* card) { return card->isChecked(); });
+    if (chosen != cards_.end()) {
+        layout()->activate();
+        scroll_->fit_content();
+        scroll_->ensureWidgetVisible(*chosen, 0, ScrollArea::FOCUS_ROOM);
+        (*chosen)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 int Picker::_cards_width() const

@@ -3,12 +3,11 @@
 // press on a card makes its choice the pending one; Apply stores it.
 
 #include "ui/Overlay.h"
+#include "ui/ScrollArea.h"
 
 #include <QList>
 
 #include <functional>
-
-class QScrollArea;
 
 namespace tuckery {
 
@@ -31,10 +30,11 @@ protected:
     // Lies over parent with heading above the scrolled cards.
     Picker(QWidget* parent, const QString& heading);
 
-    QScrollArea* scroll() const { return scroll_; }
+    ScrollArea* scroll() const { return scroll_; }
     // What scrolls: each picker lays its cards out in it.
     QWidget* cards_host() const;
-    // Opens at the window's width within bounds and at height.
+    // Opens at the window's width within bounds and at height, on the chosen card: the keys
+    // start there, as in any group of choices, and the list shows it whole.
     void _open_sized(int height);
     // How wide the cards' column is at the window's width.
     int _cards_width() const;
@@ -50,7 +50,7 @@ protected:
     virtual void _store() = 0;
 
 private:
-    QScrollArea* scroll_ = nullptr;
+    ScrollArea* scroll_ = nullptr;
     QList<KitButton*> cards_;
 };
 

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
 
 #include <algorithm>
 

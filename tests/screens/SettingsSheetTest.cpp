@@ -726,6 +726,24 @@ TEST_F(SettingsSheetTest, TheSlidersSayTheirValuesInWords)
     EXPECT_EQ(heard.said(opened.volume_slider()), QStringList{QStringLiteral("Music volume 75 %")});
 }
 
+TEST_F(SettingsSheetTest, APickerOpensOnItsChosenCardShownWholeEvenWhenTheListScrolls)
+{
+    start();
+    save->set_setting("ui_scale", 1.3);
+    save->set_setting("clear_text", true);
+    SettingsSheet& opened = open();
+    tap_text(QStringLiteral("Difficulty: Normal"));
+    DifficultyPicker* picker = opened.difficulty_picker();
+    KitButton* normal = picker->cards()[2];
+    const QScrollArea* list = picker->findChild<QScrollArea*>();
+    ASSERT_NE(list, nullptr);
+    const QWidget* viewport = list->viewport();
+    ASSERT_GT(list->widget()->height(), viewport->height()) << "the list scrolls at this size";
+    const QRect shown(normal->mapTo(viewport, QPoint(0, 0)), normal->size());
+    EXPECT_TRUE(viewport->rect().contains(shown)) << "the chosen card lies whole in the list's view";
+    EXPECT_TRUE(normal->hasFocus()) << "the keys start on the chosen card";
+}
+
 TEST_F(SettingsSheetTest, TheMarkedDifficultyIsTheCheckedChoiceToAScreenReader)
 {
     SettingsSheet& opened = open();
